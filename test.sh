@@ -7,10 +7,10 @@ cd "$(dirname "$0")"
 scripts/setup.sh
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLNA_QT=ON -DVOLNA_TESTS=ON
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVOLNA_SANITIZE=ON -DVOLNA_QT=OFF
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVOLNA_SANITIZE=ON -DVOLNA_QT=OFF -DVOLNA_TESTS=ON
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
