@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 #include <stdexcept>
 #include <vector>
 
@@ -70,6 +71,13 @@ std::string colour(ui::Color c) {
   return buf;
 }
 
+// The keys of `key`, by the names the driver's page gives them.
+constexpr std::pair<std::string_view, Key> kKeys[] = {
+    {"Tab", Key::Tab},     {"BackTab", Key::BackTab}, {"Up", Key::Up},
+    {"Down", Key::Down},   {"Left", Key::Left},       {"Right", Key::Right},
+    {"Enter", Key::Enter}, {"Space", Key::Space},     {"Escape", Key::Escape},
+};
+
 const char* kindName(Kind k) {
   switch (k) {
     case Kind::Label: return "a label";
@@ -121,11 +129,11 @@ std::optional<std::string> Driver::run(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (line.empty() || line.front() == '#') return std::nullopt;
   const auto [command, rest] = firstWord(line);
-  static const std::vector<std::string_view> actions = {"click", "move", "type",  "choose",
-                                                        "close", "drag", "rng"};
+  static const std::vector<std::string_view> actions = {"click", "move", "type", "choose",
+                                                        "close", "drag", "key",  "rng"};
   static const std::vector<std::string_view> queries = {
-      "caption", "visible", "enabled", "color", "items", "shown",
-      "exists",  "active",  "geometry", "msgbox", "running", "file"};
+      "caption", "visible", "enabled",  "color",  "items",   "shown",
+      "exists",  "active",  "geometry", "msgbox", "running", "file", "focus"};
   try {
     for (auto a : actions)
       if (command == a) return action(command, rest);
@@ -178,6 +186,17 @@ std::string Driver::action(std::string_view command, std::string_view rest) {
       throw Refusal("drag needs LEFT and TOP in whole twips");
     app_.moveWindow(*w, static_cast<int>(*left), static_cast<int>(*top));
     return "ok";
+  }
+
+  if (command == "key") {
+    if (!name.control.empty()) throw Refusal("key takes a window, not a control");
+    if (argument.empty()) throw Refusal("key needs a key");
+    for (const auto& [keyName, key] : kKeys)
+      if (argument == keyName) {
+        app_.key(*w, key);
+        return "ok";
+      }
+    throw Refusal("unknown key: " + std::string(argument));
   }
 
   if ((command == "click" || command == "move") && name.control.empty()) {
@@ -256,6 +275,10 @@ std::string Driver::query(std::string_view command, std::string_view rest) {
   if (name.control.empty()) {
     Window& w = app_.window(name.window);
     if (command == "caption") return escape(w.caption());
+    if (command == "focus") {
+      const Control* c = keyboard::focused(w);
+      return c ? w.name() + "." + c->path() : "";
+    }
     if (command == "geometry") {
       const ui::Rect& g = w.geometry;
       return std::to_string(g.left) + " " + std::to_string(g.top) + " " + std::to_string(g.width) +
@@ -263,7 +286,8 @@ std::string Driver::query(std::string_view command, std::string_view rest) {
     }
     throw Refusal(std::string(command) + " needs a control");
   }
-  if (command == "geometry") throw Refusal("geometry takes a window");
+  if (command == "geometry" || command == "focus")
+    throw Refusal(std::string(command) + " takes a window");
   Window& w = app_.window(name.window);
   Control* c = w.find(name.control, name.index);
   if (!c) throw Refusal("unknown control: " + std::string(rest));

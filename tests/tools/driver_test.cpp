@@ -45,10 +45,16 @@ TEST(Driver, RefusesWhatCannotBeDoneAndChangesNothing) {
       {"rng 0.5 x", "error: not a draw in [0, 1): x"},
       {"drag title 1.5 2", "error: drag needs LEFT and TOP in whole twips"},
       {"geometry title.help", "error: geometry takes a window"},
+      {"key title Jump", "error: unknown key: Jump"},
+      {"key title", "error: key needs a key"},
+      {"key title.newgame Enter", "error: key takes a window, not a control"},
+      {"key メイン Tab", "error: window not shown: メイン"},
+      {"focus title.newgame", "error: focus takes a window"},
   };
   for (auto& [command, answer] : refusals) EXPECT_EQ(play(command), answer) << command;
   EXPECT_EQ(play("exists メイン"), "false");
   EXPECT_EQ(play.random().pending(), 0u);
+  EXPECT_EQ(play("focus title"), "");
 
   play.newGame();
   play.ok("click メイン.togijyo");
