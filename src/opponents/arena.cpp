@@ -1,9 +1,9 @@
 // The arena kurasu: five classes of fighters; bout counters open the next class.
 
 #include <algorithm>
-#include <string>
 
 #include "core/app.h"
+#include "opponents/encounter.h"
 #include "opponents/opponents.h"
 #include "opponents/rosters.h"
 
@@ -13,14 +13,6 @@ using namespace ui;
 
 namespace {
 
-// Bouts counted so far. Only this screen and loading a save write the counter, so anything
-// odd here was edited by hand: text that is no number counts as no bouts, a number counts as
-// its whole part. A bout is never refused over this bookkeeping.
-double boutsSoFar(const Field& counter) {
-  const std::optional<double> v = strictNumber(counter.text());
-  return v ? floorInt(*v) : 0;
-}
-
 const ArenaClass& classOf(const Control& button) {
   const auto& classes = arenaClasses();
   const auto it = std::find_if(classes.begin(), classes.end(),
@@ -28,37 +20,14 @@ const ArenaClass& classOf(const Control& button) {
   return it != classes.end() ? *it : classes.front();
 }
 
-// One fighter of the class at random, the bout counted, the player's values copied, and on to
-// the battle.
+// One fighter of the class at random, the bout counted (the special class counts none), and
+// on to the battle.
 void enterClass(App& app, Window& arena, Control& button) {
   const ArenaClass& klass = classOf(button);
-
-  app.random().reseed();
-  const auto n = static_cast<int>(klass.roster.size());
-  // Keeps the index inside the roster whatever a scripted draw holds.
-  const int d = std::clamp(static_cast<int>(floorInt(app.random().draw() * n)), 0, n - 1);
-  const Fighter& f = klass.roster[static_cast<std::size_t>(d)];
-  app.field("sento.enamae").setText(f.name);
-  app.field("sento.ehp").setNumber(f.stamina);
-  app.field("sento.mehp").setNumber(f.stamina);
-  app.field("sento.ekokyu").setNumber(f.breath);
-  app.field("sento.mekokyu").setNumber(f.breath);
-  app.field("sento.ekou").setNumber(f.attack);
-  app.field("sento.ebou").setNumber(f.defence);
-
-  if (klass.counter >= 0) {
-    const Field counter = app.field("kurasu", "syouri", klass.counter);
-    const double bouts = boutsSoFar(counter) + 1;
-    counter.setNumber(bouts);
-    if (bouts >= klass.threshold) app.field("kurasu", std::string(klass.reveals)).setVisible(true);
-  }
-
-  app.field("sento.hp").setText(app.field("メイン.hp").text());
-  app.field("sento.kokyu").setText(app.field("メイン.kokyu").text());
-  app.field("sento.kou").setText(app.field("sutetasu.kougeki").text());
-  app.field("sento.bou").setText(app.field("sutetasu.bougyo").text());
-
-  app.screenSwitch(arena, "sento");
+  const int d = drawOpponent(app, static_cast<int>(klass.roster.size()));
+  const Fighter& fighter = klass.roster[static_cast<std::size_t>(d)];
+  if (klass.counter >= 0) count(app, "kurasu", klass.counter, klass.threshold, klass.reveals);
+  startFight(app, arena, fighter);
 }
 
 ControlDef classButton(std::string_view name, std::string_view caption, int row) {

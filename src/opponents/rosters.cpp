@@ -167,7 +167,7 @@ const std::vector<ArenaClass>& arenaClasses() { return kClasses; }
 const std::vector<Place>& places() { return kPlaces; }
 
 const Fighter& monsterFor(const Place& place, int draw) {
-  static constexpr std::array<int, 8> kMonsterByDraw = {0, 1, 2, 0, 0, 0, 1, 1};
+  static constexpr std::array<int, kPlaceDraws> kMonsterByDraw = {0, 1, 2, 0, 0, 0, 1, 1};
   return place.monsters.at(kMonsterByDraw.at(draw));
 }
 

@@ -61,8 +61,9 @@ struct Place {
 
 const std::vector<ArenaClass>& arenaClasses();
 const std::vector<Place>& places();
-// The monster a place's draw d = Int(r × 8) meets: 0, 3, 4, 5 the first; 1, 6, 7 the
-// second; 2 the third.
+// A place's draw d = Int(r × kPlaceDraws) picks its monster: 0, 3, 4, 5 the first; 1, 6, 7
+// the second; 2 the third.
+inline constexpr int kPlaceDraws = 8;
 const Fighter& monsterFor(const Place& place, int draw);
 const Fighter& kobit();
 const Reward& kobitReward();
