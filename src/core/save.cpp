@@ -20,6 +20,7 @@
 #include "core/app.h"
 #include "core/cp932.h"
 #include "core/numbers.h"
+#include "equipment/catalogue.h"
 
 namespace volna::save {
 
@@ -50,10 +51,10 @@ const std::vector<Entry>& layout() {
     add("sutetasu", {"namae"}, Kind::Text);
     add("メイン", {"kin", "hp", "kokyu", "waza", "maryoku", "kansei", "senzai", "kane"}, Kind::Number);
     // Owned equipment, page by page; the armour of each slot before the weapon of the same slot.
-    for (int page = 1; page <= 4; ++page)
-      for (int slot = 0; slot < 8; ++slot)
-        for (const char* kind : {"bohenkou", "buhenkou"})
-          e.push_back({kind + std::to_string(page) + ".buki(" + std::to_string(slot) + ")", Kind::Flag});
+    for (int page = 1; page <= equipment::kPages; ++page)
+      for (int slot = 0; slot < equipment::kSlots; ++slot)
+        for (auto gear : {equipment::Gear::Armour, equipment::Gear::Weapon})
+          e.push_back({equipment::ownedFlag(gear, page, slot), Kind::Flag});
     array("kurasu", "syouri", 4, Kind::Counter);
     add("kurasu", {"bigina", "nomaru", "ekisupato", "ekusutora", "supesyaru"}, Kind::Flag);
     array("matihazure", "syouri", 5, Kind::Counter);
