@@ -105,6 +105,7 @@ class Monkey {
   Monkey(fs::path dir, std::uint64_t seed) : dir_(std::move(dir)), seed_(seed), rng_(seed) {
     fs::create_directories(dir_ / "game");
     fs::create_directories(dir_ / "replay");
+    fs::remove(dir_ / "game" / "save.dat");  // the same seed plays the same games
   }
 
   void run(std::uint64_t events) {
