@@ -19,7 +19,6 @@
 // their answers, so a failure (or a crash) can be replayed with volna-script; a failure prints
 // the seed, the reason and the last commands.
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -110,7 +109,7 @@ class Monkey {
 
   void run(std::uint64_t events) {
     while (events_ < events) {
-      if (!driver_ || !driver_->app().running() || (!shown_ && revivedOnly())) startGame();
+      if (!driver_ || !driver_->app().running()) startGame();
       step();
     }
   }
@@ -165,7 +164,8 @@ class Monkey {
     check();
   }
 
-  // One command as the player (or a careless program) would give it, then every check.
+  // One command as the player (or a careless program) would give it; its answer must be one
+  // line, and "ok" or a value where the command is one the player could give.
   std::string send(const std::string& command, bool mustSucceed) {
     ++events_;
     transcript_ << command << std::endl;
@@ -196,7 +196,8 @@ class Monkey {
     for (;;) {
       const std::string box = send("msgbox", true);
       if (box == "none") return;
-      const std::string title = box.substr(box.find('|') + 1, box.find('|', box.find('|') + 1) - box.find('|') - 1);
+      const auto bar = box.find('|');  // ICON|TITLE|TEXT
+      const std::string title = box.substr(bar + 1, box.find('|', bar + 1) - bar - 1);
       if (title == "封印失敗") throw Broken("a save failed: " + box);
       if (title == "エラー") throw Broken("a handler stopped on a caption that is not a number: " + box);
       if (title == "封印完了") verifySave();
@@ -222,23 +223,13 @@ class Monkey {
     for (std::size_t i = 0; i < fields.size(); ++i) {
       const Value had = peek(driver_->app(), fields[i]);
       const Value got = peek(second.app(), fields[i]);
-      const bool flag = lines[i].front() == '#';
+      const bool flag = lines[i].rfind('#', 0) == 0;
       if (flag ? had.visible != got.visible : had.text != got.text)
         throw Broken("line " + std::to_string(i + 1) + " (" + fields[i] + ") continues as \"" +
                      (flag ? (got.visible ? "shown" : "hidden") : got.text) + "\", was \"" +
                      (flag ? (had.visible ? "shown" : "hidden") : had.text) + "\"");
     }
     ++verified_;
-  }
-
-  // A query touches a window as the game's code does, so naming the title or the name setup
-  // after the game has left them creates them again, hidden; the shutdown sequence does not
-  // close them, so such a game never ends, but nothing is left to play either.
-  bool revivedOnly() {
-    const auto order = shutdownOrder();
-    for (ui::Window* w : driver_->app().windows())
-      if (w->shown || std::find(order.begin(), order.end(), w->name()) != order.end()) return false;
-    return true;
   }
 
   ui::Window* shown() const { return shown_; }
@@ -340,13 +331,17 @@ class Monkey {
     return def.name + "." + c.name + (c.index >= 0 ? "(" + std::to_string(c.index) + ")" : "");
   }
 
+  // Queries name only windows that exist: a query creates a window it names, as the game's own
+  // code would, and a window the game itself has not created yet (or has closed, like the
+  // title) would then keep the program running after its last shown window closes.
   void query() {
-    const ui::WindowDef& def = *pick(allWindows());
+    const ui::Window& w = *pick(driver_->app().windows());
+    const ui::WindowDef& def = w.def();
     const ui::ControlDef& c = def.controls[below(def.controls.size())];
     const std::string name = def.name + "." + c.name + (c.index >= 0 ? "(" + std::to_string(c.index) + ")" : "");
     std::vector<std::string> queries = {"visible " + name, "enabled " + name, "color " + name,
-                                        "geometry " + def.name, "exists " + def.name, "caption " + def.name,
-                                        "shown", "active", "running", "file"};
+                                        "geometry " + def.name, "caption " + def.name,
+                                        "exists " + pick(allWindows())->name, "shown", "active", "running", "file"};
     if (c.kind != ui::Kind::Line) queries.push_back("caption " + name);
     if (c.kind == ui::Kind::List) queries.push_back("items " + name);
     send(pick(queries), true);
