@@ -183,40 +183,44 @@ std::optional<std::string> readSave(const std::filesystem::path& path, std::stri
     why = errno == ENOENT ? "save.dat が見つかりません。" : systemError("save.dat を開けません") + "。";
     return std::nullopt;
   }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
   struct stat st {};
-  std::optional<std::string> bytes;
   if (::fstat(fd, &st) != 0) {
     why = systemError("save.dat を調べられません") + "。";
-  } else if (!S_ISREG(st.st_mode)) {
-    why = notAFile(st.st_mode);
-  } else {
-    bytes.emplace();
-    std::size_t lineEnds = 0;
-    std::optional<std::size_t> end;  // just past the last saved line, once it has been read
-    char chunk[65536];
-    while (!end) {
-      const ssize_t n = ::read(fd, chunk, sizeof chunk);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        why = systemError("save.dat を読めません") + "。";
-        bytes.reset();
-        break;
-      }
-      const std::size_t from = bytes->size();
-      bytes->append(chunk, static_cast<std::size_t>(n));
-      for (std::size_t i = from; i < bytes->size() && !end; ++i)
-        if ((*bytes)[i] == '\n' && ++lineEnds == layout().size()) end = i + 1;
-      if (n == 0 && !end) end = bytes->size();
-      if (end.value_or(bytes->size()) > kLargestFile) {
-        why = tooLarge;
-        bytes.reset();
-        break;
-      }
-    }
-    if (bytes) bytes->resize(*end);
+    return std::nullopt;
   }
-  ::close(fd);
-  return bytes;
+  if (!S_ISREG(st.st_mode)) {
+    why = notAFile(st.st_mode);
+    return std::nullopt;
+  }
+  std::string bytes;
+  std::size_t lineEnds = 0;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = systemError("save.dat を読めません") + "。";
+      return std::nullopt;
+    }
+    const std::size_t from = bytes.size();
+    bytes.append(chunk, static_cast<std::size_t>(n));
+    std::optional<std::size_t> end;  // just past the last saved line
+    for (std::size_t i = from; i < bytes.size() && !end; ++i)
+      if (bytes[i] == '\n' && ++lineEnds == layout().size()) end = i + 1;
+    if (n == 0 && !end) end = bytes.size();
+    if (end.value_or(bytes.size()) > kLargestFile) {
+      why = tooLarge;
+      return std::nullopt;
+    }
+    if (end) {
+      bytes.resize(*end);
+      return bytes;
+    }
+  }
 }
 
 struct Value {
