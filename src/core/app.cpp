@@ -79,11 +79,11 @@ Window& App::window(std::string_view name) {
 }
 
 std::vector<Window*> App::windows() {
+  std::vector<std::pair<std::uint64_t, Window*>> byFirst;
+  for (auto& w : live_) byFirst.emplace_back(firstCreated_.find(w->name())->second, w.get());
+  std::sort(byFirst.begin(), byFirst.end());
   std::vector<Window*> out;
-  for (auto& w : live_) out.push_back(w.get());
-  std::stable_sort(out.begin(), out.end(), [this](Window* a, Window* b) {
-    return firstCreated_.find(a->name())->second < firstCreated_.find(b->name())->second;
-  });
+  for (const auto& [first, w] : byFirst) out.push_back(w);
   return out;
 }
 

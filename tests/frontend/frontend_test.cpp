@@ -557,6 +557,62 @@ TEST(Game, ALicenceAnInventionFromCaveLootAndTheSpellInTheNextFight) {
   EXPECT_EQ(game.text("sento.ehp"), "0");
 }
 
+// Materials and money become a weapon and an armour through real clicks and typing; the change
+// page shows the new item, a click wears it, and the next fight shows its values.
+TEST(Game, SmithedGearIsShownWornAndFoughtWith) {
+  Game game;
+  game.newGame("勇者");
+  game.app.field("メイン.kane").setText("400");
+  for (const char* count : {"bukai.tetu", "bokai.tetu"}) game.app.field(count).setText("3");
+  std::vector<QString> boxes;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxes.push_back(box->text());
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  poll.start(10);
+  auto item = [&](const char* page, int slot) { return game.app.window(page).def().find("buki", slot)->rect; };
+  auto middle = [](const Rect& r) {
+    return QPoint(int(std::lround((r.left + r.width / 2.0) / 15)), int(std::lround((r.top + r.height / 2.0) / 15)));
+  };
+  const struct {
+    const char* button;
+    const char* shop;
+    const char* smithy;
+    const char* page;
+    const char* made;
+  } gear[] = {{"buki", "bukiya", "bukai", "buhenkou1", "鉄剣　イグシャスを開発しました！"},
+              {"bougu", "boguya", "bokai", "bohenkou1", "鉄の兜を開発しました！"}};
+  for (const auto& g : gear) {
+    game.click("メイン", g.button);
+    game.click(g.shop, "bukikaihatu");
+    Game::type(game.widget(g.smithy).child("tukautetu"), "1");
+    Game::type(game.widget(g.smithy).child("tukaukane"), "200");
+    game.click(g.smithy, "kettei");
+    ASSERT_FALSE(boxes.empty()) << g.smithy;
+    EXPECT_EQ(boxes.back(), QString::fromUtf8(g.made));
+    game.click(g.smithy, "kyanseru");
+    game.click(g.shop, "bukihenkou");
+    const QImage page = game.widget(g.page).grab().toImage();
+    EXPECT_GT(count(page, touched(item(g.page, 1)), kWhitePixel), 3) << g.page;  // owned now
+    EXPECT_EQ(count(page, touched(item(g.page, 2)), kWhitePixel), 0) << g.page;  // still hidden
+    QTest::mouseClick(&game.widget(g.page), Qt::LeftButton, {}, middle(item(g.page, 1)));
+    EXPECT_EQ(boxes.back(), QString::fromUtf8("装備を変更しました"));
+    game.click(g.page, "kyanseru");
+    game.click(g.shop, "kyanseru");
+  }
+  poll.stop();
+  EXPECT_EQ(game.text("メイン.kane"), "0");
+  EXPECT_EQ(game.text("bukai.tetu"), "1");
+  game.click("メイン", "togijyo");
+  game.click("kurasu", "bigina");
+  ASSERT_TRUE(game.widget("sento").isVisible());
+  EXPECT_EQ(game.text("sento.kou"), "23");
+  EXPECT_EQ(game.text("sento.bou"), "26");
+}
+
 TEST(Game, TheCloseBoxEndsTheProgram) {
   for (bool inGame : {false, true}) {
     Game game;
