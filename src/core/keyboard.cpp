@@ -58,11 +58,11 @@ void cycle(App& app, Window& w, bool forward) {
   }
 }
 
-// The arrows go from button to button. The nearest button in a direction is the one whose
-// centre lies beyond the focused button's centre that way and that is closest, a step off
-// the line counting twice as much as a step along it, so a row or a column is kept where it
-// goes on. Nothing lies that way: the focus stays. Without a usable focus, an arrow takes the
-// first button.
+// The arrows go from button to button. A button lies in a direction when it begins beyond the
+// middle of the focused one that way (a wide item beside a narrow button is not to its right);
+// the nearest of these is the one whose middle is closest, a step off the line counting twice
+// as much as a step along it, so a row or a column is kept where it goes on. Nothing lies that
+// way: the focus stays. Without a usable focus, an arrow takes the first button.
 void arrow(App& app, Window& w, Key key) {
   Control* from = focused(w);
   if (from && isEntry(*from)) return;  // the box's or the list's own keys
@@ -71,27 +71,26 @@ void arrow(App& app, Window& w, Key key) {
       if (usableButton(c)) return focusOn(app, w, c);
     return;
   }
-  // Centres in doubled twips, so they stay whole.
-  auto centre = [](const Control& c) {
-    const ui::Rect& r = c.def->rect;
-    return ui::Point{2 * r.left + r.width, 2 * r.top + r.height};
-  };
-  const ui::Point here = centre(*from);
+  // In doubled twips, so that middles stay whole.
+  const ui::Rect& at = from->def->rect;
+  const long long hereX = 2LL * at.left + at.width, hereY = 2LL * at.top + at.height;
   Control* best = nullptr;
   long long bestScore = std::numeric_limits<long long>::max();
   for (Control& c : w.controls()) {
     if (&c == from || !usableButton(c)) continue;
-    const ui::Point there = centre(c);
-    const long long dx = there.x - here.x;
-    const long long dy = there.y - here.y;
+    const ui::Rect& r = c.def->rect;
+    const long long left = 2LL * r.left, right = 2LL * (r.left + r.width);
+    const long long top = 2LL * r.top, bottom = 2LL * (r.top + r.height);
+    const long long dx = left + right - 2 * hereX, dy = top + bottom - 2 * hereY;
     long long along = 0, across = 0;
+    bool beyond = false;
     switch (key) {
-      case Key::Right: along = dx; across = dy; break;
-      case Key::Left: along = -dx; across = dy; break;
-      case Key::Down: along = dy; across = dx; break;
-      default: along = -dy; across = dx; break;  // Up
+      case Key::Right: beyond = left >= hereX; along = dx; across = dy; break;
+      case Key::Left: beyond = right <= hereX; along = -dx; across = dy; break;
+      case Key::Down: beyond = top >= hereY; along = dy; across = dx; break;
+      default: beyond = bottom <= hereY; along = -dy; across = dx; break;  // Up
     }
-    if (along <= 0) continue;
+    if (!beyond) continue;
     const long long score = along + 2 * std::llabs(across);
     if (score < bestScore) {
       best = &c;

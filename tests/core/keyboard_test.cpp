@@ -258,6 +258,23 @@ TEST(GameKeys, TheMainScreensTwoColumns) {
   EXPECT_EQ(play("caption メイン.help"), "魔術発明や、魔術資格を受験することが出来ます。");
 }
 
+TEST(GameKeys, TheChangePagesRowsAndColumnsOfOwnedItems) {
+  Play play;
+  play.newGame();
+  for (int i : {1, 4, 5}) play.field("buhenkou1.buki(" + std::to_string(i) + ")").setVisible(true);
+  play.ok("click メイン.buki");
+  play.ok("click bukiya.bukihenkou");
+  const char* steps[][2] = {
+      {"Tab", "buki(0)"},    {"Right", "buki(4)"},  {"Down", "buki(5)"}, {"Left", "buki(1)"},
+      {"Down", "kyanseru"},  // past the items not owned, down to the bottom row
+      {"Right", "butugi1"},  {"Up", "buki(5)"},     {"Up", "buki(4)"},   {"Up", "buki(4)"},
+  };
+  for (auto& [key, to] : steps) {
+    play.ok(std::string("key buhenkou1 ") + key);
+    EXPECT_EQ(play("focus buhenkou1"), std::string("buhenkou1.") + to) << key;
+  }
+}
+
 TEST(GameKeys, EscapeGoesBackWhereAScreenHasABackButtonAndNowhereElse) {
   const struct {
     std::vector<const char*> reach;  // commands from a new game's main screen
