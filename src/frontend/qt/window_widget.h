@@ -8,20 +8,24 @@
 #include <QRectF>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/keyboard.h"
 #include "core/ui/window.h"
 
 namespace volna::qt {
 
+class AccessibleLabels;
 class Desktop;
 
 class WindowWidget : public QWidget {
  public:
   WindowWidget(Desktop& desktop, ui::Window& window);
+  ~WindowWidget() override;
 
   // The model window; nullptr once the game has discarded it.
   ui::Window* model() const { return window_; }
@@ -34,6 +38,8 @@ class WindowWidget : public QWidget {
 
   // The Qt widget showing a text box or the list; nullptr for anything else.
   QWidget* child(std::string_view control, int index = -1) const;
+  // The window's labels as screen readers know them.
+  AccessibleLabels& accessibleLabels() { return *accessible_; }
   // Where a label is painted, in pixels: its rectangle, widened to fit the caption when it grows.
   QRectF labelRect(const ui::Control& label) const;
 
@@ -42,6 +48,9 @@ class WindowWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // Tab belongs to the model, not to Qt's focus chain.
+  bool focusNextPrevChild(bool) override { return false; }
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +68,7 @@ class WindowWidget : public QWidget {
   void pointerAt(QPointF pixels);
   QFont labelFont(const ui::Control& label, const QRectF& rect) const;
   void edited(Child& child, std::string text);
+  void key(Key key);
 
   Desktop& desktop_;
   ui::Window* window_;
@@ -66,6 +76,7 @@ class WindowWidget : public QWidget {
   std::vector<Child> children_;
   std::optional<ui::Point> pressed_;  // where the left button went down
   bool updating_ = false;            // the model is writing into the child widgets
+  std::unique_ptr<AccessibleLabels> accessible_;
 };
 
 }  // namespace volna::qt
