@@ -12,6 +12,7 @@ packages=(
   fonts-ipafont-gothic           # stands in for "ＭＳ Ｐゴシック"
   fonts-aoyagi-kouzan-t          # stands in for "HGP行書体", the title's brush script
   xvfb xauth                     # a virtual display for playing and testing without a screen
+  xdotool                        # keys for the installed game on that display
   desktop-file-utils appstream   # the install's desktop entry and metainfo are validated
   librsvg2-bin                   # and its icon drawn
 )
