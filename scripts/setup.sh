@@ -13,6 +13,8 @@ packages=(
   fonts-aoyagi-kouzan-t          # stands in for "HGP行書体", the title's brush script
   xvfb xauth                     # a virtual display for playing and testing without a screen
   xdotool                        # keys for the installed game on that display
+  dbus at-spi2-core              # a screen reader's view of the game (AT-SPI), for a test
+  python3-pyatspi
   desktop-file-utils appstream   # the install's desktop entry and metainfo are validated
   librsvg2-bin                   # and its icon drawn
 )
