@@ -178,7 +178,6 @@ std::string event(QAccessible::Event type, QAccessible::Role role, const std::st
   return std::to_string(int(type)) + " " + std::to_string(int(role)) + " " + name;
 }
 
-// A screen reader listening: what the desktop's accessibility bridge does when one starts.
 // A change of the help box's text.
 bool isHelpText(const std::string& e) {
   for (QAccessible::Event type : {QAccessible::TextInserted, QAccessible::TextRemoved, QAccessible::TextUpdated})
@@ -187,6 +186,7 @@ bool isHelpText(const std::string& e) {
   return false;
 }
 
+// A screen reader listening: what the desktop's accessibility bridge does when one starts.
 struct Accessible : ::testing::Test {
   QAccessible::UpdateHandler previous = nullptr;
   static void listening(bool on) {
