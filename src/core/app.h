@@ -21,9 +21,12 @@
 namespace volna {
 
 class App;
+struct WindowSlot;
 
 // One state field: a label's caption or visibility, a text box's text. Every access touches
-// the window, creating it with its initial values if it does not exist yet.
+// the window, creating it with its initial values if it does not exist yet. The field finds
+// its window and control by name once and then reaches them directly, for as long as that
+// instance of the window lives.
 class Field {
  public:
   Field(App& app, std::string window, std::string control, int index)
@@ -50,6 +53,16 @@ class Field {
   std::string window_;
   std::string control_;
   int index_;
+  mutable WindowSlot* slot_ = nullptr;
+  mutable std::uint64_t instance_ = 0;  // of the window that holds `found_`
+  mutable ui::Control* found_ = nullptr;
+};
+
+// Everything the application knows about one window name.
+struct WindowSlot {
+  const ui::WindowDef* def;
+  ui::Window* live = nullptr;     // the current instance, if any
+  std::uint64_t firstCreated = 0;  // the first instance ever made, 0 for none yet
 };
 
 class App {
@@ -72,6 +85,8 @@ class App {
   ui::Window* existing(std::string_view name);
   // Live windows in the order they were first created.
   std::vector<ui::Window*> windows();
+  // Live windows in the order their instances were made; no copy, no sorting.
+  const std::vector<std::unique_ptr<ui::Window>>& instances() const { return live_; }
   ui::Window* active() const { return active_; }
 
   // "window.control" or "window.control(index)".
@@ -112,15 +127,18 @@ class App {
   void moveWindow(ui::Window& w, int left, int top);
 
  private:
+  friend class Field;
   template <class F>
   void event(F&& f);
   void place(ui::Window& w);
+  // Throws std::out_of_range for a name no table declares.
+  WindowSlot& slot(std::string_view name);
+  ui::Window& window(WindowSlot& slot);
 
   Platform& platform_;
   Random& random_;
-  std::map<std::string, const ui::WindowDef*, std::less<>> defs_;
+  std::map<std::string, WindowSlot, std::less<>> slots_;  // by window name; nodes never move
   std::vector<std::string> closingOrder_;
-  std::map<std::string, std::uint64_t, std::less<>> firstCreated_;
   std::vector<std::unique_ptr<ui::Window>> live_;
   // Closed windows stay allocated until the event that closed them has finished, so a
   // handler may close its own window and return safely.
