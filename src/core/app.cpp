@@ -57,8 +57,19 @@ App::App(Platform& platform, Random& random, const std::vector<const ui::WindowD
          std::vector<std::string> closingOrder)
     : platform_(platform), random_(random), closingOrder_(std::move(closingOrder)) {
   for (const auto* d : windows) {
-    if (!slots_.emplace(d->name, WindowSlot{d}).second)
-      throw std::logic_error("window declared twice: " + d->name);
+    auto [it, added] = slots_.emplace(d->name, WindowSlot{d});
+    if (!added) throw std::logic_error("window declared twice: " + d->name);
+    it->second.name = &it->first;
+  }
+}
+
+App::App(Platform& platform, Random& random, const WindowTables& windows,
+         std::vector<std::string> closingOrder)
+    : platform_(platform), random_(random), closingOrder_(std::move(closingOrder)) {
+  for (const WindowTable& t : windows.list) {
+    auto [it, added] = slots_.emplace(t.name, WindowSlot{nullptr, t.build});
+    if (!added) throw std::logic_error("window declared twice: " + t.name);
+    it->second.name = &it->first;
   }
 }
 
@@ -86,6 +97,11 @@ Window& App::window(std::string_view name) { return window(slot(name)); }
 
 Window& App::window(WindowSlot& slot) {
   if (slot.live) return *slot.live;
+  if (!slot.def) {
+    slot.def = &slot.build();
+    if (slot.def->name != *slot.name)
+      throw std::logic_error("the table of " + *slot.name + " declares " + slot.def->name);
+  }
   live_.push_back(std::make_unique<Window>(*slot.def, ++instances_));
   Window& w = *live_.back();
   slot.live = &w;

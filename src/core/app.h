@@ -58,9 +58,21 @@ class Field {
   mutable ui::Control* found_ = nullptr;
 };
 
+// A window's name and the function that builds its table. The table is built the first time
+// the window is needed, so the program's start pays only for the windows it shows.
+struct WindowTable {
+  std::string name;
+  const ui::WindowDef& (*build)();
+};
+struct WindowTables {
+  std::vector<WindowTable> list;
+};
+
 // Everything the application knows about one window name.
 struct WindowSlot {
-  const ui::WindowDef* def;
+  const ui::WindowDef* def = nullptr;  // nullptr until built
+  const ui::WindowDef& (*build)() = nullptr;
+  const std::string* name = nullptr;
   ui::Window* live = nullptr;     // the current instance, if any
   std::uint64_t firstCreated = 0;  // the first instance ever made, 0 for none yet
 };
@@ -69,6 +81,8 @@ class App {
  public:
   // `closingOrder` is the order in which the shutdown sequence closes the windows.
   App(Platform& platform, Random& random, const std::vector<const ui::WindowDef*>& windows,
+      std::vector<std::string> closingOrder);
+  App(Platform& platform, Random& random, const WindowTables& windows,
       std::vector<std::string> closingOrder);
   ~App();
 
