@@ -56,6 +56,9 @@ WindowWidget::WindowWidget(Desktop& desktop, ui::Window& window)
     pal.setColor(role, Qt::white);
   setPalette(pal);
   setAutoFillBackground(true);
+  // Child widgets are born in their parent's font; given the help box's, they never make Qt
+  // load its default font just to be replaced.
+  setFont(fontFor(window.def().find("help")->font));
   for (Control& c : window.controls())
     if (c.kind() == Kind::TextBox || c.kind() == Kind::List) {
       makeChild(c);
