@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and runs every test: the rules, the driver, the scenario
-# files and the desktop front-end on Qt's offscreen platform; then the rules and the driver
-# again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# files, random play (the monkey) and the desktop front-end on Qt's offscreen platform; then the
+# rules, the driver and the monkey again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the save reader under the fuzzer for a minute.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -11,6 +12,15 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLNA_QT=ON -DVOLNA_TEST
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVOLNA_SANITIZE=ON -DVOLNA_QT=OFF -DVOLNA_TESTS=ON
+# The sanitizer build uses clang where there is one: it checks float-to-integer overflow as
+# part of UndefinedBehaviorSanitizer, and its libFuzzer runs the save fuzz target (skipped
+# without clang). A build directory made with the other compiler is made afresh.
+cxx=$(command -v clang++ || command -v g++)
+if [ -f build-sanitize/CMakeCache.txt ] &&
+   ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=$cxx\$" build-sanitize/CMakeCache.txt; then
+  rm -rf build-sanitize
+fi
+cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Debug -DVOLNA_SANITIZE=ON \
+  -DVOLNA_QT=OFF -DVOLNA_TESTS=ON
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"

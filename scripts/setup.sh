@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config      # the build
   libgtest-dev                   # the tests
+  clang libclang-rt-14-dev       # the sanitizer build and libFuzzer for the save fuzz target
   qt6-base-dev libgl-dev         # the desktop front-end
   fonts-ipafont-gothic           # stands in for "ＭＳ Ｐゴシック"
   fonts-aoyagi-kouzan-t          # stands in for "HGP行書体", the title's brush script

@@ -1,12 +1,17 @@
 #include "driver.h"
 
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
+#include "core/save.h"
 #include "screens.h"
 
 namespace volna::script {
@@ -68,6 +73,37 @@ std::string colour(ui::Color c) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "#%02X%02X%02X", c.r, c.g, c.b);
   return buf;
+}
+
+// The bytes of save.dat for `file`. Opened without blocking and checked first, and read no
+// further than the largest save, so a pipe, a device or an endless file cannot stall the driver.
+// nullopt when there is no such file.
+std::optional<std::string> saveFile(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    throw Refusal(std::string("cannot open save.dat: ") + std::strerror(errno));
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) throw Refusal(std::string("cannot examine save.dat: ") + std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) throw Refusal("save.dat is a directory");
+  if (S_ISFIFO(st.st_mode)) throw Refusal("save.dat is a named pipe");
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) throw Refusal("save.dat is a device");
+  if (!S_ISREG(st.st_mode)) throw Refusal("save.dat is not a regular file");
+  std::string bytes;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw Refusal(std::string("cannot read save.dat: ") + std::strerror(errno));
+    if (n == 0) return bytes;
+    bytes.append(chunk, static_cast<std::size_t>(n));
+    if (bytes.size() > save::kLargestFile) throw Refusal("save.dat is larger than 16 MiB");
+  }
 }
 
 const char* kindName(Kind k) {
@@ -174,8 +210,11 @@ std::string Driver::action(std::string_view command, std::string_view rest) {
     auto [leftText, topText] = firstWord(argument);
     const auto left = strictNumber(leftText);
     const auto top = strictNumber(topText);
-    if (!left || !top || *left != static_cast<int>(*left) || *top != static_cast<int>(*top))
+    if (!left || !top || *left != std::floor(*left) || *top != std::floor(*top))
       throw Refusal("drag needs LEFT and TOP in whole twips");
+    constexpr double lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    if (*left < lowest || *left > highest || *top < lowest || *top > highest)
+      throw Refusal("drag needs LEFT and TOP from -2147483648 to 2147483647");
     app_.moveWindow(*w, static_cast<int>(*left), static_cast<int>(*top));
     return "ok";
   }
@@ -238,9 +277,8 @@ std::string Driver::query(std::string_view command, std::string_view rest) {
       return std::string(b.icon == Icon::Information ? "information" : "exclamation") + "|" +
              escape(b.title) + "|" + escape(b.text);
     }
-    std::ifstream in(platform_.programDirectory() / "save.dat", std::ios::binary);
-    if (!in) return "none";
-    return hex(std::string(std::istreambuf_iterator<char>(in), {}));
+    const auto bytes = saveFile(platform_.programDirectory() / "save.dat");
+    return bytes ? hex(*bytes) : "none";
   }
 
   if (rest.empty() || rest.find(' ') != std::string_view::npos)

@@ -1,5 +1,6 @@
 // volna-script: plays the game without a display, one command a line on standard input.
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
+  // A file size limit then makes a save fail with a message, as on any full disk, instead of
+  // killing the program halfway through writing.
+  std::signal(SIGXFSZ, SIG_IGN);
   volna::script::Driver driver(dir, seed);
   std::string line;
   while (std::getline(std::cin, line)) {

@@ -1,6 +1,7 @@
 // The game program: the title window on the desktop; ends when the last game window closes.
 
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 
 #include "core/app.h"
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "xcb;wayland");
   }
+  // A file size limit then makes a save fail with a message, as on any full disk, instead of
+  // killing the game halfway through writing.
+  std::signal(SIGXFSZ, SIG_IGN);
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   QApplication qt(qtArgc, qtArgv);

@@ -9,8 +9,6 @@
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -20,6 +18,7 @@
 #include "core/app.h"
 #include "core/cp932.h"
 #include "core/numbers.h"
+#include "equipment/catalogue.h"
 
 namespace volna::save {
 
@@ -50,10 +49,10 @@ const std::vector<Entry>& layout() {
     add("sutetasu", {"namae"}, Kind::Text);
     add("メイン", {"kin", "hp", "kokyu", "waza", "maryoku", "kansei", "senzai", "kane"}, Kind::Number);
     // Owned equipment, page by page; the armour of each slot before the weapon of the same slot.
-    for (int page = 1; page <= 4; ++page)
-      for (int slot = 0; slot < 8; ++slot)
-        for (const char* kind : {"bohenkou", "buhenkou"})
-          e.push_back({kind + std::to_string(page) + ".buki(" + std::to_string(slot) + ")", Kind::Flag});
+    for (int page = 1; page <= equipment::kPages; ++page)
+      for (int slot = 0; slot < equipment::kSlots; ++slot)
+        for (auto gear : {equipment::Gear::Armour, equipment::Gear::Weapon})
+          e.push_back({equipment::ownedFlag(gear, page, slot), Kind::Flag});
     array("kurasu", "syouri", 4, Kind::Counter);
     add("kurasu", {"bigina", "nomaru", "ekisupato", "ekusutora", "supesyaru"}, Kind::Flag);
     array("matihazure", "syouri", 5, Kind::Counter);
@@ -83,6 +82,19 @@ std::string lineError(std::size_t line, const std::string& why) {
   return std::to_string(line) + "行目: " + why;
 }
 
+const char* const tooLarge = "save.dat が大きすぎます（16MB まで）。";
+
+// What stands in the place of the save when it is not an ordinary file.
+std::string notAFile(mode_t mode) {
+  const char* what = S_ISDIR(mode)    ? "フォルダ"
+                     : S_ISFIFO(mode) ? "名前付きパイプ"
+                     : S_ISCHR(mode) || S_ISBLK(mode) ? "デバイス"
+                     : S_ISSOCK(mode) ? "ソケット"
+                                      : nullptr;
+  if (!what) return "save.dat は通常のファイルではありません。";
+  return std::string("save.dat はファイルではなく") + what + "です。";
+}
+
 // The whole file as it would be written, or the reason it cannot be.
 std::optional<std::string> encode(App& app, std::string& why) {
   std::string out;
@@ -94,22 +106,31 @@ std::optional<std::string> encode(App& app, std::string& why) {
       out += f.visible() ? "#TRUE#" : "#FALSE#";
     } else {
       const std::string text = f.text();
-      const auto bytes = toCp932(text);
-      if (!bytes || text.find_first_of("\"\r\n") != std::string::npos) {
+      if (!storable(text)) {
         why = lineError(line, e.field + " に記録できない文字があります。");
         return std::nullopt;
       }
-      out += '"' + *bytes + '"';
+      out += '"' + *toCp932(text) + '"';
     }
     out += "\r\n";
+  }
+  if (out.size() > kLargestFile) {
+    why = tooLarge;
+    return std::nullopt;
   }
   return out;
 }
 
 std::string systemError(const char* what) { return std::string(what) + "（" + std::strerror(errno) + "）"; }
 
-// Writes the bytes next to the target, flushes them to disk and renames them over it.
+// Writes the bytes next to the target, flushes them to disk and renames them over it. Only a
+// missing file or an ordinary one is replaced: whatever else bears the name is not a save.
 bool replaceFile(const std::filesystem::path& target, const std::string& bytes, std::string& why) {
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    why = notAFile(st.st_mode);
+    return false;
+  }
   std::string temp = (target.parent_path() / (target.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
@@ -152,6 +173,55 @@ bool replaceFile(const std::filesystem::path& target, const std::string& bytes, 
     ::close(dir);
   }
   return true;
+}
+
+// The file up to the end of its last saved line (or all of it, when shorter), or the reason
+// it cannot be read. The name is opened without blocking and checked on the opened file, so a
+// pipe or a device in its place is refused instead of waited on or read without end.
+std::optional<std::string> readSave(const std::filesystem::path& path, std::string& why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    why = errno == ENOENT ? "save.dat が見つかりません。" : systemError("save.dat を開けません") + "。";
+    return std::nullopt;
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    why = systemError("save.dat を調べられません") + "。";
+    return std::nullopt;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    why = notAFile(st.st_mode);
+    return std::nullopt;
+  }
+  std::string bytes;
+  std::size_t lineEnds = 0;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = systemError("save.dat を読めません") + "。";
+      return std::nullopt;
+    }
+    const std::size_t from = bytes.size();
+    bytes.append(chunk, static_cast<std::size_t>(n));
+    std::optional<std::size_t> end;  // just past the last saved line
+    for (std::size_t i = from; i < bytes.size() && !end; ++i)
+      if (bytes[i] == '\n' && ++lineEnds == layout().size()) end = i + 1;
+    if (n == 0 && !end) end = bytes.size();
+    if (end.value_or(bytes.size()) > kLargestFile) {
+      why = tooLarge;
+      return std::nullopt;
+    }
+    if (end) {
+      bytes.resize(*end);
+      return bytes;
+    }
+  }
 }
 
 struct Value {
@@ -199,6 +269,10 @@ std::optional<std::vector<Value>> decode(const std::string& bytes, std::string& 
       why = lineError(line, "文字コードが正しくありません。");
       return std::nullopt;
     }
+    if (!storable(*text)) {
+      why = lineError(line, "記録できない文字（改行など）があります。");
+      return std::nullopt;
+    }
     if (e.kind == Kind::Counter) {
       const auto n = strictNumber(*text);
       if (!n || *n != std::floor(*n)) {
@@ -218,6 +292,10 @@ std::optional<std::vector<Value>> decode(const std::string& bytes, std::string& 
 }
 
 }  // namespace
+
+bool storable(std::string_view text) {
+  return text.find_first_of("\"\r\n") == std::string_view::npos && cp932RoundTrips(text);
+}
 
 std::vector<std::string> savedFields() {
   std::vector<std::string> fields;
@@ -239,20 +317,7 @@ void continueGame(App& app, ui::Window& title) {
   app.message(Icon::Information, "確認", "データを読み込みます。");
   std::string why;
   std::optional<std::vector<Value>> values;
-  std::error_code ec;
-  const auto path = savePath(app);
-  std::ifstream in(path, std::ios::binary);
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    why = "save.dat が見つかりません。";
-  } else if (!in) {
-    why = "save.dat を開けません。";
-  } else {
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    if (in.bad())
-      why = "save.dat を読めません。";
-    else
-      values = decode(bytes, why);
-  }
+  if (const auto bytes = readSave(savePath(app), why)) values = decode(*bytes, why);
   if (!values) {
     app.message(Icon::Exclamation, "読込失敗", "データを読み込めませんでした。\r\n" + why);
     return;

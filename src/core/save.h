@@ -2,7 +2,9 @@
 
 // The one save slot: save.dat in the program's directory.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace volna {
@@ -16,6 +18,16 @@ namespace volna::save {
 
 // The saved fields in file order, one a line.
 std::vector<std::string> savedFields();
+
+// Whether a caption can be kept between the quotes of one line and read back unchanged: it
+// survives CP932 and holds no double quote (nothing is escaped) and no CR or LF. The writer
+// refuses, and the reader rejects, every other text, so a game that was continued can always
+// be saved again.
+bool storable(std::string_view text);
+
+// No save is larger: the writer refuses to write more and the reader to read more (up to the
+// end of the last saved line), whatever is named save.dat.
+inline constexpr std::size_t kLargestFile = 16 * 1024 * 1024;
 
 // 記憶封印: writes every saved field and reports with a message box.
 void saveGame(App& app);

@@ -1,12 +1,13 @@
 #include "equipment/catalogue.h"
 
 #include <array>
+#include <stdexcept>
 
 namespace volna::equipment {
 
 namespace {
 
-const std::array<Item, 32> kWeapons = {{
+const std::array<Item, kPages * kSlots> kWeapons = {{
     {"木刀", "16", {"木でできた殺傷能力の低い刀。", "しかし、だからといってむやみに振り回すのは危険。"}},
     {"鉄剣　イグシャス", "23", {"少量の鉄を鍛えて無理矢理剣の形にしたもの。", "そのため刀身は短く、切れ味も鈍い。"}},
     {"鉄剣　ラスティン", "37", {"じっくりと時間をかけて鍛えた一品。", "剣に生きるものとしてこのくらいの武器は身だしなみ。"}},
@@ -40,7 +41,7 @@ const std::array<Item, 32> kWeapons = {{
     {"時空超越剣　エターナル", "877", {"時を越えて存在し続ける伝説の剣。", "剣が意思を持ち、扱うものを選ぶという。"}},
     {"終末剣　絶望の黒", "1000", {"この世の全てを絶つ剣。", "夢も、希望さえも・・・。"}},
 }};
-const std::array<Item, 32> kArmour = {{
+const std::array<Item, kPages * kSlots> kArmour = {{
     {"普通の服", "13", {"木綿で作られたごく普通の服。"}},
     {"鉄の兜", "26", {"鉄で作られた兜。"}},
     {"鉄の胸当て", "45", {"鉄で作られた胸当て。"}},
@@ -77,7 +78,23 @@ const std::array<Item, 32> kArmour = {{
 
 }  // namespace
 
-const Item& weapon(int page, int slot) { return kWeapons.at((page - 1) * kSlots + slot); }
-const Item& armour(int page, int slot) { return kArmour.at((page - 1) * kSlots + slot); }
+const Item& item(Gear gear, int page, int slot) {
+  if (slot < 0 || slot >= kSlots) throw std::out_of_range("no such slot");
+  return (gear == Gear::Weapon ? kWeapons : kArmour).at((page - 1) * kSlots + slot);
+}
+
+std::string pageWindow(Gear gear, int page) {
+  std::string name = gear == Gear::Weapon ? "buhenkou" : "bohenkou";
+  name += std::to_string(page);
+  return name;
+}
+
+std::string ownedFlag(Gear gear, int page, int slot) {
+  std::string path = pageWindow(gear, page);
+  path += ".buki(";
+  path += std::to_string(slot);
+  path += ')';
+  return path;
+}
 
 }  // namespace volna::equipment

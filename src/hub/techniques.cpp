@@ -1,6 +1,7 @@
 // The acquired-techniques screen syutoku: the four technique levels and the learned spells.
 // The spell labels are the saved learned flags (shown = learned).
 
+#include "battle/spellbook.h"
 #include "core/app.h"
 #include "hub/hub.h"
 
@@ -15,8 +16,12 @@ void activated(App& app, Window& w) {
     w.control(level).text = app.field("sukiru", level).text();
 }
 
-ControlDef spell(std::string_view name, std::string_view caption, int left, int top) {
-  return Label(name, caption, left, top, 2175, 375).size(14.25).hidden();
+// A learned spell, named and explained as the spell book has it.
+ControlDef spell(std::string_view button, int left, int top) {
+  const battle::Spell& s = battle::spell(button);
+  ControlDef label = Label(button, s.name, left, top, 2175, 375).size(14.25).hidden();
+  label.help = s.description;
+  return label;
 }
 
 ControlDef row(std::string_view name, std::string_view caption, int top) {
@@ -33,17 +38,14 @@ const WindowDef& techniquesWindow() {
           .activated(activated)
           .add({
               Label("Label14", "習得魔術", 1920, 120, 2175, 375).size(14.25),
-              spell("raddo", "ラッド", 480, 840).hover("敵にダメージを与える魔術です。", "防御力を無視してダメージを与えます。"),
-              spell("daren", "ダレン", 480, 1680).hover("敵の呼吸を乱れさせる魔術です。"),
-              spell("bura", "ブラス", 480, 2520)
-                  .hover("自分の攻撃力を上げる魔術です。",
-                         "攻撃力が上昇する分消費呼吸量が大きくなることに注意しましょう。"),
-              spell("pire", "ピレッド", 480, 3360).hover("敵から体力を吸い取る魔術です。", "防御力を無視してダメージを与えます。"),
-              spell("gio", "ギオラッド", 3240, 840)
-                  .hover("敵に強力なダメージを与える魔術です。", "防御力を無視してダメージを与えます。"),
-              spell("dare", "ダレッティーラ", 3240, 1680).hover("敵の呼吸を激しく乱れさせる魔術です。"),
-              spell("kathi", "カティール", 3240, 2520).hover("自分の防御力を上げる魔術です。"),
-              spell("fosyu", "フォッシュ", 3240, 3360).hover("一気に気合を溜める魔術です。"),
+              spell("raddo", 480, 840),
+              spell("daren", 480, 1680),
+              spell("bura", 480, 2520),
+              spell("pire", 480, 3360),
+              spell("gio", 3240, 840),
+              spell("dare", 3240, 1680),
+              spell("kathi", 3240, 2520),
+              spell("fosyu", 3240, 3360),
               Label("Label9", "技術レベル", 7920, 240, 1575, 255),
               row("Label10", "筋力特技", 720),
               row("Label11", "技特技", 1200),

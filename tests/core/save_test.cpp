@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "core/save.h"
 #include "play.h"
@@ -169,6 +170,10 @@ TEST(Save, AFileThatCannotBeReadChangesNothing) {
       {11, "\"#TRUE#\"", "11行目: #TRUE# か #FALSE# のはずです。"},
       {74, "\"3.5\"", "74行目: 整数のはずです。"},
       {97, "\"x\"", "97行目: 整数のはずです。"},
+      // A lone CR passes as a blank around a number but could never be saved again.
+      {1, "\"a\rb\"", "1行目: 記録できない文字（改行など）があります。"},
+      {3, "\"100\r\"", "3行目: 記録できない文字（改行など）があります。"},
+      {74, "\"\r3\"", "74行目: 記録できない文字（改行など）があります。"},
   };
   for (const auto& d : damages) {
     TempDir dir;
@@ -223,19 +228,65 @@ TEST(Save, AFailedWriteLeavesTheOldFileIntact) {
   expectSaveFails(play, dir.path(), before);
 }
 
-TEST(Save, NothingCanBeSavedOverADirectory) {
-  TempDir dir;
-  fs::create_directory(dir.path() / "save.dat");
-  writeFile(dir.path() / "save.dat" / "keep", "x");
+// A pipe would block the reader for ever and a device would be read without end; neither is
+// read, none is replaced, and the message says what stands there.
+TEST(Save, WhatIsNotAFileIsNamedAndLeftAlone) {
+  const struct {
+    void (*make)(const fs::path&);
+    fs::file_type type;
+    std::string reason;
+  } things[] = {
+      {[](const fs::path& p) {
+         fs::create_directory(p);
+         writeFile(p / "keep", "x");
+       },
+       fs::file_type::directory, "save.dat はファイルではなくフォルダです。"},
+      {[](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, fs::file_type::fifo,
+       "save.dat はファイルではなく名前付きパイプです。"},
+      {[](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, fs::file_type::character,
+       "save.dat はファイルではなくデバイスです。"},
+  };
+  for (const auto& t : things) {
+    SCOPED_TRACE(t.reason);
+    TempDir dir;
+    const fs::path save = dir.path() / "save.dat";
+    t.make(save);
+    expectRefused(dir.path(), t.reason);
+
+    Play play(dir.path());
+    play.newGame();
+    play.ok("click メイン.kioku");
+    EXPECT_EQ(play.msgbox(), "exclamation|封印失敗|記録できませんでした。\\r\\n" + t.reason);
+    EXPECT_EQ(fs::status(save).type(), t.type);
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 1);
+  }
+}
+
+TEST(Save, OnlyTheSavedLinesCountTowardsTheSizeLimit) {
+  const std::size_t beyond = save::kLargestFile + 1;
+  {
+    TempDir dir;  // one endless line
+    writeFile(dir.path() / "save.dat", "\"");
+    fs::resize_file(dir.path() / "save.dat", beyond);
+    expectRefused(dir.path(), "save.dat が大きすぎます（16MB まで）。");
+  }
+  TempDir dir;  // a good save followed by more than the limit of anything
+  saveNewGame(dir.path());
+  const auto good = fs::file_size(dir.path() / "save.dat");
+  fs::resize_file(dir.path() / "save.dat", good + beyond);
   Play play(dir.path());
-  play.newGame();
+  play.ok("click title.continue");
+  EXPECT_EQ(play("shown"), "メイン");
+  EXPECT_EQ(play("caption sutetasu.namae"), "テスト");
+
+  // The writer keeps to the same limit.
+  play.set("sutetasu.ebuki", std::string(save::kLargestFile, 'a'));
   play.ok("click メイン.kioku");
-  const std::string box = play.msgbox();
-  EXPECT_EQ(box.rfind("exclamation|封印失敗|記録できませんでした。\\r\\n", 0), 0u) << box;
-  EXPECT_EQ(readFile(dir.path() / "save.dat" / "keep"), "x");
-  int files = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++files;
-  EXPECT_EQ(files, 1);
+  play.msgbox();
+  EXPECT_EQ(play.msgbox(), "exclamation|封印失敗|記録できませんでした。\\r\\nsave.dat が大きすぎます（16MB まで）。");
+  EXPECT_EQ(fs::file_size(dir.path() / "save.dat"), good + beyond);
 }
 
 }  // namespace

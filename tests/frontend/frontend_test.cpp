@@ -38,7 +38,8 @@ using namespace ui;
 // A running game on the desktop, with the real windows or a set of its own.
 struct Game {
   QtPlatform platform;
-  ClockedRandom random{[this] { return platform.clock(); }};
+  ClockedRandom clocked{[this] { return platform.clock(); }};
+  ScriptedRandom random{clocked};  // draws pushed by a test come first
   App app;
   Desktop desktop;
   bool ended = false;
@@ -560,6 +561,174 @@ TEST(Game, ANewGameReachesTheMainScreenAndEndsWithTheQuitButton) {
   EXPECT_FALSE(game.app.running());
   EXPECT_TRUE(game.ended);
   EXPECT_TRUE(main.isNull() || main->isHidden());
+}
+
+// Runs `act`, which opens a modal message box, and presses its OK button; returns the box's
+// icon, title and text as seen while it waited.
+std::string answerBox(const std::function<void()>& act) {
+  std::string seen = "none";
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || seen != "none") return;
+    seen = std::string(box->icon() == QMessageBox::Information ? "information" : "other") + "|" +
+           box->windowTitle().toStdString() + "|" + box->text().toStdString();
+    box->button(QMessageBox::Ok)->click();
+  });
+  poll.start(10);
+  act();
+  poll.stop();
+  return seen;
+}
+
+// Every label of the window that is shown and has a caption is drawn: light pixels inside its
+// rectangle (a single small digit has few purely white ones).
+int lightPixels(const QImage& image, const QRect& area) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) n += qGray(image.pixel(x, y)) > 128;
+  return n;
+}
+
+void expectLabelsDrawn(Game& game, const char* window) {
+  const QImage image = game.widget(window).grab().toImage();
+  for (const Control& c : game.app.window(window).controls()) {
+    if (c.def->kind == Kind::Label && c.visible && !c.text.empty()) {
+      EXPECT_GT(lightPixels(image, touched(c.def->rect)), 3) << window << "." << c.def->name;
+    }
+  }
+}
+
+TEST(Game, ALicenceAnInventionFromCaveLootAndTheSpellInTheNextFight) {
+  Game game;
+  game.newGame("勇者");
+  game.app.field("メイン.kane").setText("1000");
+  game.app.field("sutetasu.ruiti").setText("700");
+  game.app.field("メイン.kokyu").setText("200");  // three blows of 48 breath in one fight
+  game.click("メイン", "gakkou");
+  game.click("gakko", "jyuken");
+  expectLabelsDrawn(game, "sikaku");
+  game.click("sikaku", "nikou");
+  ASSERT_TRUE(game.widget("nikourisuto").isVisible());
+  expectLabelsDrawn(game, "nikourisuto");
+  EXPECT_EQ(game.text("メイン.kane"), "0");
+  game.click("nikourisuto", "kyanseru");
+  game.click("sikaku", "kyanseru");
+  game.click("gakko", "kyanseru");
+
+  // Two visits to the cave, each against 下っ端盗賊 (draw 0.7): three blows of 38, the bandit
+  // missing in between; the loot draws 0.5 and 0.95 give 青い液体 3, then 天然水 3.
+  for (double loot : {0.5, 0.95}) {
+    game.click("メイン", "hazure");
+    game.random.push(0.7);
+    game.click("matihazure", "doukutu");
+    ASSERT_TRUE(game.widget("sento").isVisible());
+    for (int blow = 0; blow < 3; ++blow) {
+      if (blow > 0) {
+        game.random.push(0.5);
+        game.click("sento", kEmpty);
+      }
+      for (double r : {0.0, 0.5, 0.9, 0.9, 0.0}) game.random.push(r);
+      game.click("sento", "kougeki");
+    }
+    for (double r : {0.5, 0.5, 0.5, loot}) game.random.push(r);
+    game.click("sento", kEmpty);
+    ASSERT_TRUE(game.widget("kekka").isVisible());
+    Game::type(game.widget("kekka").child("purakokyu"), "20");
+    game.click("kekka", "kanryo");
+  }
+  EXPECT_EQ(game.text("mahatu.ao"), "3");
+  EXPECT_EQ(game.text("mahatu.mizu"), "3");
+
+  game.click("メイン", "gakkou");
+  game.click("gakko", "hatumei");
+  WindowWidget& mahatu = game.widget("mahatu");
+  Game::type(mahatu.child("tukauao"), "3");
+  Game::type(mahatu.child("tukaumizu"), "2");
+  Game::type(mahatu.child("tukautisiki"), "200");
+  EXPECT_EQ(answerBox([&] { game.click("mahatu", "kettei"); }),
+            "information|発明成功！|攻撃魔術ラッドを発明しました！");
+  expectLabelsDrawn(game, "mahatu");
+  EXPECT_EQ(game.text("mahatu.tisiki"), "140");  // 700 − 500 + 70 + 70 − 200
+  game.click("mahatu", "kyanseru");
+  game.click("gakko", "kyanseru");
+
+  // The next fight: ササ (draw 0.5), and ラッド offered at once.
+  game.click("メイン", "togijyo");
+  game.random.push(0.5);
+  game.click("kurasu", "bigina");
+  game.click("sento", "mazyutu");
+  WindowWidget& masiyou = game.widget("masiyou");
+  ASSERT_TRUE(masiyou.isVisible());
+  game.move("masiyou", kEmpty);  // the pointer enters the new window first
+  game.move("masiyou", "raddo");
+  expectLabelsDrawn(game, "masiyou");
+  // The spells not learned are not there at all.
+  EXPECT_EQ(lightPixels(masiyou.grab().toImage(), touched(game.def("masiyou", "daren").rect)), 0);
+  EXPECT_EQ(static_cast<QPlainTextEdit*>(masiyou.child("help"))->toPlainText(),
+            displayText("敵にダメージを与える魔術です。\r\n防御力を無視してダメージを与えます。\r\n"
+                        "この魔術を使うには 93の呼吸が必要です。"));
+  for (double r : {0.0, 0.5, 0.9, 0.5, 0.0}) game.random.push(r);
+  game.click("masiyou", "raddo");
+  ASSERT_TRUE(game.widget("sento").isVisible());
+  EXPECT_EQ(game.text("sento.help"), "ササに 49のダメージを与えた。");
+  EXPECT_EQ(game.text("sento.ehp"), "0");
+}
+
+// Materials and money become a weapon and an armour through real clicks and typing; the change
+// page shows the new item, a click wears it, and the next fight shows its values.
+TEST(Game, SmithedGearIsShownWornAndFoughtWith) {
+  Game game;
+  game.newGame("勇者");
+  game.app.field("メイン.kane").setText("400");
+  for (const char* count : {"bukai.tetu", "bokai.tetu"}) game.app.field(count).setText("3");
+  std::vector<QString> boxes;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxes.push_back(box->text());
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  poll.start(10);
+  auto item = [&](const char* page, int slot) { return game.app.window(page).def().find("buki", slot)->rect; };
+  auto middle = [](const Rect& r) {
+    return QPoint(int(std::lround((r.left + r.width / 2.0) / 15)), int(std::lround((r.top + r.height / 2.0) / 15)));
+  };
+  const struct {
+    const char* button;
+    const char* shop;
+    const char* smithy;
+    const char* page;
+    const char* made;
+  } gear[] = {{"buki", "bukiya", "bukai", "buhenkou1", "鉄剣　イグシャスを開発しました！"},
+              {"bougu", "boguya", "bokai", "bohenkou1", "鉄の兜を開発しました！"}};
+  for (const auto& g : gear) {
+    game.click("メイン", g.button);
+    game.click(g.shop, "bukikaihatu");
+    Game::type(game.widget(g.smithy).child("tukautetu"), "1");
+    Game::type(game.widget(g.smithy).child("tukaukane"), "200");
+    game.click(g.smithy, "kettei");
+    ASSERT_FALSE(boxes.empty()) << g.smithy;
+    EXPECT_EQ(boxes.back(), QString::fromUtf8(g.made));
+    game.click(g.smithy, "kyanseru");
+    game.click(g.shop, "bukihenkou");
+    const QImage page = game.widget(g.page).grab().toImage();
+    EXPECT_GT(count(page, touched(item(g.page, 1)), kWhitePixel), 3) << g.page;  // owned now
+    EXPECT_EQ(count(page, touched(item(g.page, 2)), kWhitePixel), 0) << g.page;  // still hidden
+    QTest::mouseClick(&game.widget(g.page), Qt::LeftButton, {}, middle(item(g.page, 1)));
+    EXPECT_EQ(boxes.back(), QString::fromUtf8("装備を変更しました"));
+    game.click(g.page, "kyanseru");
+    game.click(g.shop, "kyanseru");
+  }
+  poll.stop();
+  EXPECT_EQ(game.text("メイン.kane"), "0");
+  EXPECT_EQ(game.text("bukai.tetu"), "1");
+  game.click("メイン", "togijyo");
+  game.click("kurasu", "bigina");
+  ASSERT_TRUE(game.widget("sento").isVisible());
+  EXPECT_EQ(game.text("sento.kou"), "23");
+  EXPECT_EQ(game.text("sento.bou"), "26");
 }
 
 TEST(Game, TheCloseBoxEndsTheProgram) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 
+#include "core/save.h"
 #include "play.h"
 
 namespace volna::testing {
@@ -44,11 +46,17 @@ TEST(Driver, RefusesWhatCannotBeDoneAndChangesNothing) {
       {"rng 1", "error: not a draw in [0, 1): 1"},
       {"rng 0.5 x", "error: not a draw in [0, 1): x"},
       {"drag title 1.5 2", "error: drag needs LEFT and TOP in whole twips"},
+      {"drag title 2147483648 0", "error: drag needs LEFT and TOP from -2147483648 to 2147483647"},
+      {"drag title 0 -1e300", "error: drag needs LEFT and TOP from -2147483648 to 2147483647"},
       {"geometry title.help", "error: geometry takes a window"},
   };
   for (auto& [command, answer] : refusals) EXPECT_EQ(play(command), answer) << command;
   EXPECT_EQ(play("exists メイン"), "false");
   EXPECT_EQ(play.random().pending(), 0u);
+  const std::string placed = play("geometry title");
+  play.ok("drag title 2147483647 -2147483648");  // the ends of the range are whole twips
+  EXPECT_EQ(play("geometry title"), "2147483647 -2147483648 9705 6585");
+  EXPECT_NE(placed, play("geometry title"));
 
   play.newGame();
   play.ok("click メイン.togijyo");
@@ -118,6 +126,32 @@ TEST(Driver, FileShowsTheSaveBytesAsHex) {
   std::ofstream(dir.path() / "save.dat", std::ios::binary) << std::string("\"A\"\r\n\x82\xa0", 7);
   Play play(dir.path());
   EXPECT_EQ(play("file"), "2241220d0a82a0");
+  std::filesystem::resize_file(dir.path() / "save.dat", save::kLargestFile);
+  EXPECT_EQ(play("file").size(), 2 * save::kLargestFile);
+}
+
+// Whatever bears the name, `file` answers at once and within bounds.
+TEST(Driver, FileRefusesWhatIsNotASave) {
+  namespace fs = std::filesystem;
+  const struct {
+    void (*make)(const fs::path&);
+    const char* answer;
+  } cases[] = {
+      {[](const fs::path& p) { fs::create_directory(p); }, "error: save.dat is a directory"},
+      {[](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "error: save.dat is a named pipe"},
+      {[](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "error: save.dat is a device"},
+      {[](const fs::path& p) {
+         std::ofstream(p, std::ios::binary) << "x";
+         fs::resize_file(p, save::kLargestFile + 1);
+       },
+       "error: save.dat is larger than 16 MiB"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    c.make(dir.path() / "save.dat");
+    Play play(dir.path());
+    EXPECT_EQ(play("file"), c.answer);
+  }
 }
 
 }  // namespace
