@@ -488,12 +488,21 @@ Files saveAndContinue(const fs::path& dir, int samples) {
 // so that the walk keeps fighting. The game is played here while it is written, so that every
 // command is one a player could give at that moment. Saving is left to its own figure, and
 // the walk never ends the program.
-std::vector<std::string> longGame(const fs::path& dir, std::size_t commands) {
+struct Walk {
   std::vector<std::string> script;
+  std::string answers;  // as the game's own interpreter gave them, line by line
+};
+
+Walk longGame(const fs::path& dir, std::size_t commands) {
+  std::vector<std::string> script;
+  std::string answers;
   volna::script::Driver game(dir, 1);
   auto say = [&](const std::string& line) {
     script.push_back(line);
-    return game.run(line).value_or("");
+    const std::string answer = game.run(line).value_or("");
+    answers += answer;
+    answers += '\n';
+    return answer;
   };
   say("click title.newgame");
   say("type 設定.namae ベンチ");
@@ -545,18 +554,20 @@ std::vector<std::string> longGame(const fs::path& dir, std::size_t commands) {
     }
   }
   say("running");
-  return script;
+  return {script, answers};
 }
 
 struct Throughput {
   double oldRate, newRate;
   std::size_t lines;
-  bool same;
+  bool same;            // the new program's answers are the interpreter's, byte for byte
+  std::size_t changed;  // lines the old program answers otherwise (the game has grown since)
 };
 
 Throughput driver(const std::string& oldScript, const std::string& newScript, const fs::path& dir,
                   std::size_t commands, int runs) {
-  const std::vector<std::string> script = longGame(dir / "walk", commands);
+  const Walk walk = longGame(dir / "walk", commands);
+  const std::vector<std::string>& script = walk.script;
   const fs::path input = dir / "game.txt";
   {
     std::ofstream out(input, std::ios::binary);
@@ -581,8 +592,12 @@ Throughput driver(const std::string& oldScript, const std::string& newScript, co
       (which ? newOut : oldOut) = std::string(std::istreambuf_iterator<char>(in), {});
     }
   }
+  std::size_t changed = 0;
+  std::istringstream a(oldOut), b(newOut);
+  for (std::string x, y; std::getline(b, y);) changed += !std::getline(a, x) || x != y;
   const double lines = static_cast<double>(script.size());
-  return {lines / median(oldTimes), lines / median(newTimes), script.size(), oldOut == newOut};
+  return {lines / median(oldTimes), lines / median(newTimes), script.size(),
+          newOut == walk.answers, changed};
 }
 
 }  // namespace
@@ -689,8 +704,11 @@ int main(int argc, char** argv) {
   rows.push_back({"volna-script commands per second", "/s", t.newRate,
                   "volna-script before buffered output", t.oldRate, ">= 2x",
                   t.newRate >= 2 * t.oldRate,
-                  std::to_string(t.lines) + " commands; outputs " +
-                      (t.same ? "identical byte for byte" : "DIFFER")});
+                  std::to_string(t.lines) + " commands; answers " +
+                      (t.same ? "identical byte for byte to the interpreter's"
+                              : "DIFFER from the interpreter's") +
+                      "; the old driver answers " + std::to_string(t.changed) +
+                      " of them otherwise (screens built since)"});
   same = t.same;
   }
   print(rows);
