@@ -270,9 +270,12 @@ TEST(Repaint, AnEventRepaintsTheControlsItChangedAndTheHelpBoxOnly) {
   Game game;
   game.newGame("勇者");
   WindowWidget& main = game.widget("メイン");
-  PaintLog log(&main, static_cast<QPlainTextEdit*>(main.child("help"))->viewport());
+  game.move("メイン", "hazure");  // the first help text: the help box becomes an editor
   game.move("メイン", kEmpty);
   onScreen(main);
+  auto* help = static_cast<QPlainTextEdit*>(main.child("help"));
+  ASSERT_NE(help, nullptr);
+  PaintLog log(&main, help->viewport());
   const QPoint arena = game.middle("メイン", "togijyo");
   const QRect togijyo = touched(game.def("メイン", "togijyo").rect);
   const QRect gakkou = touched(game.def("メイン", "gakkou").rect);
@@ -327,6 +330,28 @@ TEST(Repaint, CaptionsThatGrowShrinkOrVanishLeaveNothingBehind) {
     EXPECT_EQ(!log.region.isEmpty(), step.repaints) << step.field;
     EXPECT_TRUE(shown == main.grab().toImage()) << step.field;  // grab() paints too: last
   }
+}
+
+TEST(HelpBox, IsItsFrameUntilTheFirstHelpAndThenAnEditorThatLooksTheSame) {
+  Game game;
+  WindowWidget& title = game.widget("title");
+  const QRect box = touched(game.def("title", "help").rect);
+  EXPECT_EQ(title.child("help"), nullptr);  // no help yet: nothing to edit or show
+  const QImage frame = onScreen(title);
+  EXPECT_TRUE(frame == title.grab().toImage());
+  EXPECT_EQ(count(frame, box, qRgb(128, 128, 128)), 2 * (box.width() + box.height()) - 4);
+  EXPECT_EQ(count(frame, box.adjusted(1, 1, -1, -1), kBlackPixel), (box.width() - 2) * (box.height() - 2));
+
+  game.move("title", "newgame");
+  auto* help = static_cast<QPlainTextEdit*>(title.child("help"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->toPlainText(), displayText(game.text("title.help")));
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(onScreen(title) == title.grab().toImage());
+
+  game.app.field("title.help").setText("");  // the editor, empty, draws what the frame drew
+  game.desktop.sync();
+  EXPECT_TRUE(onScreen(title).copy(box) == frame.copy(box));
 }
 
 TEST(HiddenWindows, GiveUpTheirNativeWindowAndComeBackAsTheModelSays) {

@@ -32,6 +32,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -273,26 +274,33 @@ std::string readAll(int fd) {
   return out;
 }
 
-int finish(Spawned s) {
+// Waits for the program; its exit status, and the processor time it used in `cpuMs`.
+int finish(Spawned s, double* cpuMs = nullptr) {
   if (s.out >= 0) ::close(s.out);
   int status = 0;
-  ::waitpid(s.pid, &status, 0);
+  struct rusage usage {};
+  ::wait4(s.pid, &status, 0, &usage);
+  if (cpuMs)
+    *cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+             (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
   return status;
 }
 
 std::string self;
 
-// Milliseconds from spawn to the child's first painted window.
-double startupOnce(const char* which) {
+// Milliseconds from spawn to the child's first painted window, and the processor time the
+// child used to get there (it leaves at once): on a busy machine the latter varies less.
+std::pair<double, double> startupOnce(const char* which) {
   const auto start = Clock::now();
   Spawned s = spawn({self, "--child", which}, "/dev/null", nullptr);
   std::string line;
   char c;
   while (::read(s.out, &c, 1) == 1 && c != '\n') line += c;
   const double ms = micros(Clock::now() - start) / 1000;
-  finish(s);
+  double cpu = 0;
+  finish(s, &cpu);
   if (line != "painted") fail(std::string("start-up child did not paint: ") + which);
-  return ms;
+  return {ms, cpu};
 }
 
 // --- the report ---
@@ -396,7 +404,10 @@ Moves pointerMoves(int samples) {
   };
   std::vector<double> hover, hoverAnchor, still, stillAnchor;
   int hoverPaints = 0, stillPaints = 0, stillAnchorPaints = 0;
+  moveTo(main, onButton);  // the first help text makes the help box an editor
+  moveTo(main, empty);
   QWidget* mainHelp = main.child("help");
+  if (!mainHelp) fail("the main screen's help box shows no help");
   for (int i = 0; i < samples; ++i) {
     // Each window in turn, so that both see the same machine.
 
@@ -630,14 +641,20 @@ int main(int argc, char** argv) {
 
   if (runs_("start-up")) {
   std::cout << "start-up (" << runs << " cold starts of each, alternating)..." << std::endl;
-  std::vector<double> game, bare;
+  std::vector<double> game, bare, gameCpu, bareCpu;
   for (int i = 0; i < runs; ++i) {
-    bare.push_back(startupOnce("startup-bare"));
-    game.push_back(startupOnce("startup-game"));
+    const auto [b, bCpu] = startupOnce("startup-bare");
+    const auto [g, gCpu] = startupOnce("startup-game");
+    bare.push_back(b);
+    bareCpu.push_back(bCpu);
+    game.push_back(g);
+    gameCpu.push_back(gCpu);
   }
   rows.push_back({"start-up to the first painted title", "ms", median(game),
                   "bare window, one label in both fonts", median(bare), "<= 1.05x",
                   median(game) <= 1.05 * median(bare), ""});
+  rows.push_back({"  the same, processor time (user+sys)", "ms", median(gameCpu),
+                  "the bare window's", median(bareCpu), "", true, ""});
 
   }
   if (runs_("memory")) {

@@ -70,10 +70,20 @@ WindowWidget::WindowWidget(Desktop& desktop, ui::Window& window)
 }
 
 void WindowWidget::makeChild(Control& c) {
+  // A new widget is empty: an empty model text needs no writing.
+  children_.push_back({&c, nullptr, std::string(), {}, false});
+  // A read-only box without text (the help box, until the first help) is no more than its
+  // frame: it is painted as such, and the text editor is built when there is text to show.
+  if (c.def->multiline && c.def->readOnly && c.text.empty()) return;
+  createWidget(children_.back());
+}
+
+void WindowWidget::createWidget(Child& child) {
+  const Control& c = *child.control;
   const ui::ControlDef& def = *c.def;
   QWidget* widget = nullptr;
   QWidget* pointerSurface = nullptr;  // the widget that receives the child's mouse events
-  const std::size_t slot = children_.size();
+  const std::size_t slot = static_cast<std::size_t>(&child - children_.data());
   if (c.kind() == Kind::List) {
     auto* list = new QComboBox(this);
     list->setEditable(false);
@@ -125,7 +135,9 @@ void WindowWidget::makeChild(Control& c) {
   widget->setGeometry(wholePixels(def.rect));
   pointerSurface->setMouseTracking(true);
   pointerSurface->installEventFilter(this);
-  children_.push_back({&c, widget, std::nullopt, {}});
+  child.widget = widget;
+  if (child.frameShown) update(wholePixels(def.rect));
+  child.frameShown = false;
 }
 
 void WindowWidget::edited(Child& child, std::string text) {
@@ -144,6 +156,14 @@ QWidget* WindowWidget::child(std::string_view control, int index) const {
 
 void WindowWidget::syncChild(Child& ch) {
   const Control& c = *ch.control;
+  if (!ch.widget) {
+    if (c.text.empty()) {
+      if (ch.frameShown != c.visible) update(wholePixels(c.def->rect));
+      ch.frameShown = c.visible;
+      return;
+    }
+    createWidget(ch);
+  }
   updating_ = true;
   if (auto* list = qobject_cast<QComboBox*>(ch.widget)) {
     if (c.items != ch.shownItems || c.text != ch.shownText) {
@@ -277,6 +297,15 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
     painter.setPen(d.enabled ? QColor(Qt::white) : kDisabledText);
     painter.drawStaticText(d.rect.topLeft(), d.caption);
     painter.restore();
+  }
+  // Boxes that are no more than their frame yet, drawn as their widgets would draw them.
+  for (const Child& ch : children_) {
+    if (ch.widget || !ch.frameShown) continue;
+    const QRect r = wholePixels(ch.control->def->rect);
+    if (!r.intersects(area)) continue;
+    painter.fillRect(r, Qt::black);
+    painter.setPen(QPen(kBoxBorder, 1));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
   }
 }
 

@@ -42,7 +42,8 @@ class WindowWidget : public QWidget {
   // The model window is gone: hide, stop forwarding and never touch it again.
   void retire();
 
-  // The Qt widget showing a text box or the list; nullptr for anything else.
+  // The Qt widget showing a text box or the list; nullptr for anything else, and for a
+  // read-only box that has had no text yet.
   QWidget* child(std::string_view control, int index = -1) const;
 
  protected:
@@ -57,9 +58,10 @@ class WindowWidget : public QWidget {
  private:
   struct Child {
     ui::Control* control;
-    QWidget* widget;
+    QWidget* widget;  // nullptr while an empty read-only box is painted as its frame
     std::optional<std::string> shownText;  // the model text the widget was last given
     std::vector<std::string> shownItems;    // the list's items likewise
+    bool frameShown;                        // painted as a frame, for lack of a widget
   };
   // A label or line as it was last drawn.
   struct Drawn {
@@ -77,6 +79,7 @@ class WindowWidget : public QWidget {
   };
 
   void makeChild(ui::Control& control);
+  void createWidget(Child& child);
   void syncChild(Child& child);
   void layOut(Drawn& d);
   void pointerAt(QPointF pixels);
