@@ -363,12 +363,14 @@ TEST(HiddenWindows, GiveUpTheirNativeWindowAndComeBackAsTheModelSays) {
   WindowWidget& arena = game.widget("kurasu");
   EXPECT_TRUE(arena.isVisible());
   EXPECT_TRUE(main.isHidden());
+  QCoreApplication::processEvents();  // the click is over: the hidden window lets go
   EXPECT_EQ(main.windowHandle(), nullptr);  // no native window, no backing store
 
   game.app.field("メイン.kane").setText("777");  // changed while hidden
   game.click("kurasu", "modoru");
   EXPECT_TRUE(main.isVisible());
   EXPECT_NE(main.windowHandle(), nullptr);
+  QCoreApplication::processEvents();
   EXPECT_EQ(arena.windowHandle(), nullptr);
   const QImage shown = onScreen(main);
   EXPECT_TRUE(shown == main.grab().toImage());

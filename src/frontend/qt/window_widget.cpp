@@ -226,8 +226,13 @@ void WindowWidget::syncFromModel() {
 void WindowWidget::conceal() {
   hide();
   // The backing store and the native window are what a hidden window would keep; the
-  // widget itself stays, with what it last drew.
-  destroy();
+  // widget itself stays, with what it last drew. They go once the event that hid the window
+  // is over: it may be this window's own click, still being delivered to its native window.
+  QMetaObject::invokeMethod(
+      this, [this] {
+        if (isHidden() && window_) destroy();
+      },
+      Qt::QueuedConnection);
 }
 
 void WindowWidget::retire() {

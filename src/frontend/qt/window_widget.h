@@ -36,8 +36,8 @@ class WindowWidget : public QWidget {
   // Brings captions, child widgets, size and (for a shown window) position up to date,
   // repainting only what differs from what was drawn.
   void syncFromModel();
-  // The model window was hidden: hide, and give up the native window and its pixels. Showing
-  // the widget again creates them anew; everything shown comes from the model.
+  // The model window was hidden: hide, and (once the event loop runs again) give up the native
+  // window and its pixels. Showing the widget again creates them anew from the model.
   void conceal();
   // The model window is gone: hide, stop forwarding and never touch it again.
   void retire();
