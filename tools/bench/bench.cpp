@@ -2,7 +2,7 @@
 // in the same run and printed as a median with its ratio. Run by hand through ./bench.sh; it
 // is not a test and nothing in the test suite times anything.
 //
-//   bench --old-script PATH --script PATH [--runs N] [--commands N]
+//   bench --old-script PATH --script PATH [--runs N] [--commands N] [--only SECTION]
 //
 // Start-up and memory run in child processes (the same executable, `--child ...`), so that
 // each starts cold; pointer moves, save and continue run in this process; the driver runs
@@ -12,22 +12,17 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QWindow>
 #include <QtTest/qtestmouse.h>
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <map>
-#include <optional>
 #include <random>
 #include <spawn.h>
 #include <sstream>
@@ -236,8 +231,8 @@ int child(const std::string& what, int argc, char** argv) {
   return QApplication::exec();
 }
 
-// Runs a program with its standard input and output on files (or a pipe), returning
-// microseconds from spawn until `done` says so (by default: until it exits).
+// A program started with its standard input from a file and its standard output to a file,
+// or to a pipe whose read end is `out`.
 struct Spawned {
   pid_t pid;
   int out;  // read end of its standard output, or -1
@@ -611,35 +606,9 @@ Throughput driver(const std::string& oldScript, const std::string& newScript, co
           newOut == walk.answers, changed};
 }
 
-}  // namespace
+// --- the sections of the report ---
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  self = fs::canonical("/proc/self/exe").string();
-  if (argc == 3 && std::string(argv[1]) == "--child") return child(argv[2], 1, argv);
-
-  std::string oldScript, newScript, only;
-  int runs = 11;
-  std::size_t commands = 50000;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string arg = argv[i];
-    if (arg == "--old-script") oldScript = argv[i + 1];
-    else if (arg == "--script") newScript = argv[i + 1];
-    else if (arg == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
-    else if (arg == "--commands") commands = std::max(100, std::atoi(argv[i + 1]));
-    else if (arg == "--only") only = argv[i + 1];
-    else fail("unknown option " + arg);
-  }
-  if (oldScript.empty() || newScript.empty())
-    fail("usage: bench --old-script PATH --script PATH [--runs N] [--commands N]");
-
-  const fs::path dir = fs::temp_directory_path() / ("volna-bench." + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  std::vector<Row> rows;
-  // --only SECTION runs one section, for looking at it under a profiler.
-  const auto runs_ = [&](const char* section) { return only.empty() || only == section; };
-
-  if (runs_("start-up")) {
+void startUpSection(int runs, std::vector<Row>& rows) {
   std::cout << "start-up (" << runs << " cold starts of each, alternating)..." << std::endl;
   std::vector<double> game, bare, gameCpu, bareCpu;
   for (int i = 0; i < runs; ++i) {
@@ -655,13 +624,13 @@ int main(int argc, char** argv) {
                   median(game) <= 1.05 * median(bare), ""});
   rows.push_back({"  the same, processor time (user+sys)", "ms", median(gameCpu),
                   "the bare window's", median(bareCpu), "", true, ""});
+}
 
-  }
-  if (runs_("memory")) {
-  std::cout << "memory (" << std::max(3, runs / 2) << " walks over every screen)..." << std::endl;
+void memorySection(int walks, std::vector<Row>& rows) {
+  std::cout << "memory (" << walks << " walks over every screen)..." << std::endl;
   std::vector<double> titleRss, afterRss, titlePss, afterPss, peak;
   std::size_t screens = 0;
-  for (int i = 0; i < std::max(3, runs / 2); ++i) {
+  for (int i = 0; i < walks; ++i) {
     Spawned s = spawn({self, "--child", "memory"}, "/dev/null", nullptr);
     const std::string out = readAll(s.out);
     if (finish(s) != 0) fail("memory child failed");
@@ -681,43 +650,42 @@ int main(int argc, char** argv) {
                   "PSS at the title, same process", median(titlePss), "", true, ""});
   rows.push_back({"peak memory (VmHWM) over the walk", "MiB", median(peak),
                   "RSS at the title, same process", median(titleRss), "", true, ""});
+}
 
-  }
-  if (runs_("moves")) {
-    int qtArgc = 1;
-    QApplication qt(qtArgc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    volna::qt::installFontSubstitutes();
-    const int samples = 300 * runs / 11 + 50;
-    std::cout << "pointer moves (" << samples << " of each)..." << std::endl;
-    const Moves m = pointerMoves(samples);
-    rows.push_back({"hover onto a button, repaint finished", "us", m.hover,
-                    "bare QPushButton hover + help text", m.hoverAnchor, "<= 1.2x",
-                    m.hover <= 1.2 * m.hoverAnchor,
-                    "paint events in the game's window during the hovers: " +
-                        std::to_string(m.hoverPaints)});
-    rows.push_back({"a move that changes nothing", "us", m.still,
-                    "the same move on the bare window", m.stillAnchor, "<= 10 us",
-                    m.still <= 10,
-                    "paint events during these moves: game " + std::to_string(m.stillPaints) +
-                        ", bare " + std::to_string(m.stillAnchorPaints)});
-  }
+void movesSection(int samples, char** argv, std::vector<Row>& rows) {
+  int qtArgc = 1;
+  QApplication qt(qtArgc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  volna::qt::installFontSubstitutes();
+  std::cout << "pointer moves (" << samples << " of each)..." << std::endl;
+  const Moves m = pointerMoves(samples);
+  rows.push_back({"hover onto a button, repaint finished", "us", m.hover,
+                  "bare QPushButton hover + help text", m.hoverAnchor, "<= 1.2x",
+                  m.hover <= 1.2 * m.hoverAnchor,
+                  "paint events in the game's window during the hovers: " +
+                      std::to_string(m.hoverPaints)});
+  rows.push_back({"a move that changes nothing", "us", m.still,
+                  "the same move on the bare window", m.stillAnchor, "<= 10 us", m.still <= 10,
+                  "paint events during these moves: game " + std::to_string(m.stillPaints) +
+                      ", bare " + std::to_string(m.stillAnchorPaints)});
+}
 
-  if (runs_("files")) {
+void filesSection(const fs::path& dir, int samples, std::vector<Row>& rows) {
   std::cout << "save and continue..." << std::endl;
-  const Files f = saveAndContinue(dir, 20 * runs / 11 + 5);
+  const Files f = saveAndContinue(dir, samples);
   rows.push_back({"save (記憶封印)", "us", f.save,
                   "bare write+fsync+rename, " + std::to_string(f.bytes) + " bytes", f.saveAnchor,
                   "", true, ""});
-  rows.push_back({"continue (つづきから)", "us", f.load, "bare read of the same bytes", f.loadAnchor,
-                  "", true, ""});
+  rows.push_back({"continue (つづきから)", "us", f.load, "bare read of the same bytes",
+                  f.loadAnchor, "", true, ""});
+}
 
-  }
-  bool same = true;
-  if (runs_("driver")) {
-  std::cout << "driver (" << commands << " commands, " << std::max(3, runs / 2)
-            << " runs of each)..." << std::endl;
-  const Throughput t = driver(oldScript, newScript, dir, commands, std::max(3, runs / 2));
+// False when the new driver's answers are not the interpreter's.
+bool driverSection(const std::string& oldScript, const std::string& newScript,
+                   const fs::path& dir, std::size_t commands, int runs, std::vector<Row>& rows) {
+  std::cout << "driver (" << commands << " commands, " << runs << " runs of each)..."
+            << std::endl;
+  const Throughput t = driver(oldScript, newScript, dir, commands, runs);
   rows.push_back({"volna-script commands per second", "/s", t.newRate,
                   "volna-script before buffered output", t.oldRate, ">= 2x",
                   t.newRate >= 2 * t.oldRate,
@@ -726,8 +694,42 @@ int main(int argc, char** argv) {
                               : "DIFFER from the interpreter's") +
                       "; the old driver answers " + std::to_string(t.changed) +
                       " of them otherwise (screens built since)"});
-  same = t.same;
+  return t.same;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  self = fs::canonical("/proc/self/exe").string();
+  if (argc == 3 && std::string(argv[1]) == "--child") return child(argv[2], 1, argv);
+
+  std::string oldScript, newScript, only;
+  int runs = 11;
+  std::size_t commands = 50000;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string arg = argv[i];
+    if (arg == "--old-script") oldScript = argv[i + 1];
+    else if (arg == "--script") newScript = argv[i + 1];
+    else if (arg == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
+    else if (arg == "--commands") commands = std::max(100, std::atoi(argv[i + 1]));
+    else if (arg == "--only") only = argv[i + 1];  // one section, e.g. under a profiler
+    else fail("unknown option " + arg);
   }
+  if (oldScript.empty() || newScript.empty())
+    fail("usage: bench --old-script PATH --script PATH [--runs N] [--commands N] [--only SECTION]");
+
+  const fs::path dir = fs::temp_directory_path() / ("volna-bench." + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const auto section = [&](const char* name) { return only.empty() || only == name; };
+  std::vector<Row> rows;
+  bool same = true;
+  if (section("start-up")) startUpSection(runs, rows);
+  if (section("memory")) memorySection(std::max(3, runs / 2), rows);
+  if (section("moves")) movesSection(300 * runs / 11 + 50, argv, rows);
+  if (section("files")) filesSection(dir, 20 * runs / 11 + 5, rows);
+  if (section("driver"))
+    same = driverSection(oldScript, newScript, dir, commands, std::max(3, runs / 2), rows);
   print(rows);
   // Kept on request, to look at the generated game and the answers.
   if (qEnvironmentVariableIsEmpty("VOLNA_BENCH_KEEP"))
