@@ -6,10 +6,10 @@
 // state through Field, by the names of their windows and controls.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/numbers.h"
@@ -151,7 +151,12 @@ class App {
 
   Platform& platform_;
   Random& random_;
-  std::map<std::string, WindowSlot, std::less<>> slots_;  // by window name; nodes never move
+  // By window name, looked up by any string view; elements never move.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, WindowSlot, NameHash, std::equal_to<>> slots_;
   std::vector<std::string> closingOrder_;
   std::vector<std::unique_ptr<ui::Window>> live_;
   // Closed windows stay allocated until the event that closed them has finished, so a
