@@ -1,7 +1,7 @@
 // The name setup window 設定: the player names the character.
 
 #include "core/app.h"
-#include "core/cp932.h"
+#include "core/save.h"
 #include "hub/hub.h"
 
 namespace volna::hub {
@@ -10,19 +10,14 @@ using namespace ui;
 
 namespace {
 
-// The save file keeps the name between unescaped double quotes, one line, in CP932; a name
-// that cannot be written that way could never be read back.
-bool savable(const std::string& name) {
-  return name.find_first_of("\"\r\n") == std::string::npos && cp932RoundTrips(name);
-}
-
 void finish(App& app, Window& setup, Control&) {
   const std::string name = setup.control("namae").text;
   if (name.empty()) {
     app.message(Icon::Exclamation, "設定不足", "名前が入力されていません。");
     return;
   }
-  if (!savable(name)) {
+  // A name the save file cannot hold could never be read back.
+  if (!save::storable(name)) {
     app.message(Icon::Exclamation, "設定不足", "名前に使えない文字が含まれています。");
     return;
   }
