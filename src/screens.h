@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "core/app.h"
 #include "core/ui/table.h"
 
 namespace volna {
 
-// The tables of all 31 windows of the game.
+// The 31 windows of the game by name, each table built when its window is first needed.
+const WindowTables& windowTables();
+// The tables of all 31 windows, all built.
 const std::vector<const ui::WindowDef*>& allWindows();
 
 // The order in which the shutdown sequence closes the game's windows. The title window is

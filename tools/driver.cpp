@@ -23,10 +23,13 @@ using ui::Window;
 
 namespace {
 
-// Reported as "error: ..." with nothing changed.
-struct Refusal : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+// A command that cannot be carried out is answered "error: " and the reason, with nothing
+// changed. Refusals are ordinary answers, returned rather than thrown.
+std::string refuse(std::string_view why) {
+  std::string answer = "error: ";
+  answer += why;
+  return answer;
+}
 
 std::pair<std::string_view, std::string_view> firstWord(std::string_view s) {
   const auto space = s.find(' ');
@@ -40,7 +43,8 @@ struct Name {
   int index = -1;
 };
 
-Name parseName(std::string_view text) {
+// nullopt, with the reason in `why`, for a name that is not one.
+std::optional<Name> parseName(std::string_view text, std::string& why) {
   Name n;
   const auto dot = text.find('.');
   n.window = std::string(text.substr(0, dot));
@@ -48,14 +52,22 @@ Name parseName(std::string_view text) {
   std::string_view c = text.substr(dot + 1);
   if (!c.empty() && c.back() == ')') {
     const auto open = c.find('(');
-    if (open == std::string_view::npos) throw Refusal("bad name: " + std::string(text));
+    if (open == std::string_view::npos) {
+      why = "bad name: " + std::string(text);
+      return std::nullopt;
+    }
     const std::string_view digits = c.substr(open + 1, c.size() - open - 2);
     auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n.index);
-    if (ec != std::errc() || p != digits.data() + digits.size() || n.index < 0 || digits.empty())
-      throw Refusal("bad index: " + std::string(text));
+    if (ec != std::errc() || p != digits.data() + digits.size() || n.index < 0 || digits.empty()) {
+      why = "bad index: " + std::string(text);
+      return std::nullopt;
+    }
     c = c.substr(0, open);
   }
-  if (c.empty()) throw Refusal("bad name: " + std::string(text));
+  if (c.empty()) {
+    why = "bad name: " + std::string(text);
+    return std::nullopt;
+  }
   n.control = std::string(c);
   return n;
 }
@@ -83,34 +95,39 @@ constexpr std::pair<std::string_view, Key> kKeys[] = {
     {"Enter", Key::Enter}, {"Space", Key::Space},     {"Escape", Key::Escape},
 };
 
+std::nullopt_t failed(std::string& why, std::string reason) {
+  why = std::move(reason);
+  return std::nullopt;
+}
+
 // The bytes of save.dat for `file`. Opened without blocking and checked first, and read no
 // further than the largest save, so a pipe, a device or an endless file cannot stall the driver.
-// nullopt when there is no such file.
-std::optional<std::string> saveFile(const std::filesystem::path& path) {
+// nullopt when there is no such file, or (with the reason in `why`) when it cannot be read.
+std::optional<std::string> saveFile(const std::filesystem::path& path, std::string& why) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return std::nullopt;
-    throw Refusal(std::string("cannot open save.dat: ") + std::strerror(errno));
+    return failed(why, std::string("cannot open save.dat: ") + std::strerror(errno));
   }
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
   struct stat st {};
-  if (::fstat(fd, &st) != 0) throw Refusal(std::string("cannot examine save.dat: ") + std::strerror(errno));
-  if (S_ISDIR(st.st_mode)) throw Refusal("save.dat is a directory");
-  if (S_ISFIFO(st.st_mode)) throw Refusal("save.dat is a named pipe");
-  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) throw Refusal("save.dat is a device");
-  if (!S_ISREG(st.st_mode)) throw Refusal("save.dat is not a regular file");
+  if (::fstat(fd, &st) != 0) return failed(why, std::string("cannot examine save.dat: ") + std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) return failed(why, "save.dat is a directory");
+  if (S_ISFIFO(st.st_mode)) return failed(why, "save.dat is a named pipe");
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return failed(why, "save.dat is a device");
+  if (!S_ISREG(st.st_mode)) return failed(why, "save.dat is not a regular file");
   std::string bytes;
   char chunk[65536];
   for (;;) {
     const ssize_t n = ::read(fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw Refusal(std::string("cannot read save.dat: ") + std::strerror(errno));
+    if (n < 0) return failed(why, std::string("cannot read save.dat: ") + std::strerror(errno));
     if (n == 0) return bytes;
     bytes.append(chunk, static_cast<std::size_t>(n));
-    if (bytes.size() > save::kLargestFile) throw Refusal("save.dat is larger than 16 MiB");
+    if (bytes.size() > save::kLargestFile) return failed(why, "save.dat is larger than 16 MiB");
   }
 }
 
@@ -157,7 +174,7 @@ Driver::Driver(std::filesystem::path directory, std::optional<std::uint64_t> see
     : platform_(std::move(directory), seed),
       clocked_([this] { return platform_.clock(); }),
       random_(clocked_),
-      app_(platform_, random_, allWindows(), shutdownOrder()) {
+      app_(platform_, random_, windowTables(), shutdownOrder()) {
   app_.start();
 }
 
@@ -176,15 +193,14 @@ std::optional<std::string> Driver::run(std::string_view line) {
     for (auto q : queries)
       if (command == q) return query(command, rest);
     return "error: unknown command: " + std::string(command);
-  } catch (const Refusal& e) {
-    return std::string("error: ") + e.what();
   } catch (const std::exception& e) {
+    // Only a fault in the game itself (or memory running out) gets here.
     return std::string("error: ") + e.what();
   }
 }
 
 std::string Driver::action(std::string_view command, std::string_view rest) {
-  if (!app_.running()) throw Refusal("the program has ended");
+  if (!app_.running()) return refuse("the program has ended");
 
   if (command == "rng") {
     std::vector<double> draws;
@@ -193,25 +209,28 @@ std::string Driver::action(std::string_view command, std::string_view rest) {
       auto [word, tail] = firstWord(r);
       r = tail;
       const auto v = strictNumber(word);
-      if (!v || *v < 0 || *v >= 1) throw Refusal("not a draw in [0, 1): " + std::string(word));
+      if (!v || *v < 0 || *v >= 1) return refuse("not a draw in [0, 1): " + std::string(word));
       draws.push_back(*v);
     }
-    if (draws.empty()) throw Refusal("rng needs at least one draw");
+    if (draws.empty()) return refuse("rng needs at least one draw");
     for (double d : draws) random_.push(d);
     return "ok";
   }
 
   auto [target, argument] = firstWord(rest);
-  if (target.empty()) throw Refusal(std::string(command) + " needs a window");
-  const Name name = parseName(target);
-  if (!app_.knows(name.window)) throw Refusal("unknown window: " + name.window);
+  if (target.empty()) return refuse(std::string(command) + " needs a window");
+  std::string why;
+  const std::optional<Name> parsed = parseName(target, why);
+  if (!parsed) return refuse(why);
+  const Name& name = *parsed;
+  if (!app_.knows(name.window)) return refuse("unknown window: " + name.window);
   Window* w = app_.existing(name.window);
-  if (!w || !w->shown) throw Refusal("window not shown: " + name.window);
+  if (!w || !w->shown) return refuse("window not shown: " + name.window);
 
   if (command == "close" || command == "drag") {
-    if (!name.control.empty()) throw Refusal(std::string(command) + " takes a window, not a control");
+    if (!name.control.empty()) return refuse(std::string(command) + " takes a window, not a control");
     if (command == "close") {
-      if (!argument.empty()) throw Refusal("close takes only a window");
+      if (!argument.empty()) return refuse("close takes only a window");
       app_.closeBox(*w);
       return "ok";
     }
@@ -219,55 +238,55 @@ std::string Driver::action(std::string_view command, std::string_view rest) {
     const auto left = strictNumber(leftText);
     const auto top = strictNumber(topText);
     if (!left || !top || *left != std::floor(*left) || *top != std::floor(*top))
-      throw Refusal("drag needs LEFT and TOP in whole twips");
+      return refuse("drag needs LEFT and TOP in whole twips");
     constexpr double lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
     if (*left < lowest || *left > highest || *top < lowest || *top > highest)
-      throw Refusal("drag needs LEFT and TOP from -2147483648 to 2147483647");
+      return refuse("drag needs LEFT and TOP from -2147483648 to 2147483647");
     app_.moveWindow(*w, static_cast<int>(*left), static_cast<int>(*top));
     return "ok";
   }
 
   if (command == "key") {
-    if (!name.control.empty()) throw Refusal("key takes a window, not a control");
-    if (argument.empty()) throw Refusal("key needs a key");
+    if (!name.control.empty()) return refuse("key takes a window, not a control");
+    if (argument.empty()) return refuse("key needs a key");
     for (const auto& [keyName, key] : kKeys)
       if (argument == keyName) {
         app_.key(*w, key);
         return "ok";
       }
-    throw Refusal("unknown key: " + std::string(argument));
+    return refuse("unknown key: " + std::string(argument));
   }
 
   if ((command == "click" || command == "move") && name.control.empty()) {
-    if (!argument.empty()) throw Refusal(std::string(command) + " takes only a name");
+    if (!argument.empty()) return refuse(std::string(command) + " takes only a name");
     if (command == "click")
       app_.clickOn(*w, nullptr);
     else
       app_.moveOver(*w, nullptr);
     return "ok";
   }
-  if (name.control.empty()) throw Refusal(std::string(command) + " needs a control");
+  if (name.control.empty()) return refuse(std::string(command) + " needs a control");
   Control* c = w->find(name.control, name.index);
-  if (!c) throw Refusal("unknown control: " + std::string(target));
-  if (!c->visible) throw Refusal("control hidden: " + std::string(target));
-  if (!c->enabled) throw Refusal("control disabled: " + std::string(target));
+  if (!c) return refuse("unknown control: " + std::string(target));
+  if (!c->visible) return refuse("control hidden: " + std::string(target));
+  if (!c->enabled) return refuse("control disabled: " + std::string(target));
 
   if (command == "click") {
-    if (!argument.empty()) throw Refusal("click takes only a name");
-    if (c->kind() != Kind::Label) throw Refusal(std::string(target) + " is " + kindName(c->kind()) + ", not a label");
+    if (!argument.empty()) return refuse("click takes only a name");
+    if (c->kind() != Kind::Label) return refuse(std::string(target) + " is " + kindName(c->kind()) + ", not a label");
     app_.clickOn(*w, c);
   } else if (command == "move") {
-    if (!argument.empty()) throw Refusal("move takes only a name");
-    if (c->kind() == Kind::Line) throw Refusal(std::string(target) + " is a line");
+    if (!argument.empty()) return refuse("move takes only a name");
+    if (c->kind() == Kind::Line) return refuse(std::string(target) + " is a line");
     app_.moveOver(*w, c);
   } else if (command == "type") {
-    if (c->kind() != Kind::TextBox) throw Refusal(std::string(target) + " is " + kindName(c->kind()) + ", not a text box");
+    if (c->kind() != Kind::TextBox) return refuse(std::string(target) + " is " + kindName(c->kind()) + ", not a text box");
     app_.editText(*w, *c, unescape(argument));
   } else {  // choose
-    if (c->kind() != Kind::List) throw Refusal(std::string(target) + " is " + kindName(c->kind()) + ", not a list");
+    if (c->kind() != Kind::List) return refuse(std::string(target) + " is " + kindName(c->kind()) + ", not a list");
     std::size_t i = 0;
     while (i < c->items.size() && c->items[i] != argument) ++i;
-    if (i == c->items.size()) throw Refusal("no such item: " + std::string(argument));
+    if (i == c->items.size()) return refuse("no such item: " + std::string(argument));
     app_.chooseItem(*w, *c, i);
   }
   return "ok";
@@ -276,7 +295,7 @@ std::string Driver::action(std::string_view command, std::string_view rest) {
 std::string Driver::query(std::string_view command, std::string_view rest) {
   if (command == "shown" || command == "active" || command == "msgbox" || command == "running" ||
       command == "file") {
-    if (!rest.empty()) throw Refusal(std::string(command) + " takes no argument");
+    if (!rest.empty()) return refuse(std::string(command) + " takes no argument");
     if (command == "running") return app_.running() ? "true" : "false";
     if (command == "active") return app_.active() ? app_.active()->name() : "";
     if (command == "shown") {
@@ -296,20 +315,25 @@ std::string Driver::query(std::string_view command, std::string_view rest) {
       return std::string(b.icon == Icon::Information ? "information" : "exclamation") + "|" +
              escape(b.title) + "|" + escape(b.text);
     }
-    const auto bytes = saveFile(platform_.programDirectory() / "save.dat");
+    std::string why;
+    const auto bytes = saveFile(platform_.programDirectory() / "save.dat", why);
+    if (!why.empty()) return refuse(why);
     return bytes ? hex(*bytes) : "none";
   }
 
   if (rest.empty() || rest.find(' ') != std::string_view::npos)
-    throw Refusal(std::string(command) + " takes one name");
-  const Name name = parseName(rest);
-  if (!app_.knows(name.window)) throw Refusal("unknown window: " + name.window);
+    return refuse(std::string(command) + " takes one name");
+  std::string why;
+  const std::optional<Name> parsed = parseName(rest, why);
+  if (!parsed) return refuse(why);
+  const Name& name = *parsed;
+  if (!app_.knows(name.window)) return refuse("unknown window: " + name.window);
   if (command == "exists") {
-    if (!name.control.empty()) throw Refusal("exists takes a window");
+    if (!name.control.empty()) return refuse("exists takes a window");
     return app_.existing(name.window) ? "true" : "false";
   }
   // Every other query touches the window, which only a running game can do.
-  if (!app_.running()) throw Refusal("the program has ended");
+  if (!app_.running()) return refuse("the program has ended");
   if (name.control.empty()) {
     Window& w = app_.window(name.window);
     if (command == "caption") return escape(w.caption());
@@ -322,22 +346,22 @@ std::string Driver::query(std::string_view command, std::string_view rest) {
       return std::to_string(g.left) + " " + std::to_string(g.top) + " " + std::to_string(g.width) +
              " " + std::to_string(g.height);
     }
-    throw Refusal(std::string(command) + " needs a control");
+    return refuse(std::string(command) + " needs a control");
   }
   if (command == "geometry" || command == "focus")
-    throw Refusal(std::string(command) + " takes a window");
+    return refuse(std::string(command) + " takes a window");
   Window& w = app_.window(name.window);
   Control* c = w.find(name.control, name.index);
-  if (!c) throw Refusal("unknown control: " + std::string(rest));
+  if (!c) return refuse("unknown control: " + std::string(rest));
   if (command == "caption") {
-    if (c->kind() == Kind::Line) throw Refusal(std::string(rest) + " is a line");
+    if (c->kind() == Kind::Line) return refuse(std::string(rest) + " is a line");
     return escape(c->text);
   }
   if (command == "visible") return c->visible ? "true" : "false";
   if (command == "enabled") return c->enabled ? "true" : "false";
   if (command == "color") return colour(c->back);
   // items
-  if (c->kind() != Kind::List) throw Refusal(std::string(rest) + " is " + kindName(c->kind()) + ", not a list");
+  if (c->kind() != Kind::List) return refuse(std::string(rest) + " is " + kindName(c->kind()) + ", not a list");
   std::string out;
   for (std::size_t i = 0; i < c->items.size(); ++i) {
     if (i) out += '|';

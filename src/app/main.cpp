@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
 
   volna::qt::QtPlatform platform;
   volna::ClockedRandom random([&platform] { return platform.clock(); });
-  volna::App app(platform, random, volna::allWindows(), volna::shutdownOrder());
+  volna::App app(platform, random, volna::windowTables(), volna::shutdownOrder());
   volna::qt::Desktop desktop(app, platform);
 
   app.start();

@@ -11,7 +11,17 @@ using ui::Window;
 
 // --- Field ---
 
-Control& Field::control() const { return app_->window(window_).control(control_, index_); }
+Control& Field::control() const {
+  if (!slot_) slot_ = &app_->slot(window_);
+  // A discarded window's controls went with it: only the same instance may be reused.
+  if (found_ && slot_->live && slot_->live->instance() == instance_) return *found_;
+  found_ = nullptr;
+  Window& w = app_->window(*slot_);
+  Control& c = w.control(control_, index_);
+  instance_ = w.instance();
+  found_ = &c;
+  return c;
+}
 
 std::string Field::path() const {
   std::string p = window_;
@@ -47,8 +57,19 @@ App::App(Platform& platform, Random& random, const std::vector<const ui::WindowD
          std::vector<std::string> closingOrder)
     : platform_(platform), random_(random), closingOrder_(std::move(closingOrder)) {
   for (const auto* d : windows) {
-    if (!defs_.emplace(d->name, d).second)
-      throw std::logic_error("window declared twice: " + d->name);
+    auto [it, added] = slots_.emplace(d->name, WindowSlot{d});
+    if (!added) throw std::logic_error("window declared twice: " + d->name);
+    it->second.name = &it->first;
+  }
+}
+
+App::App(Platform& platform, Random& random, const WindowTables& windows,
+         std::vector<std::string> closingOrder)
+    : platform_(platform), random_(random), closingOrder_(std::move(closingOrder)) {
+  for (const WindowTable& t : windows.list) {
+    auto [it, added] = slots_.emplace(t.name, WindowSlot{nullptr, t.build});
+    if (!added) throw std::logic_error("window declared twice: " + t.name);
+    it->second.name = &it->first;
   }
 }
 
@@ -59,31 +80,43 @@ void App::start() {
   show(window("title"));
 }
 
-bool App::knows(std::string_view name) const { return defs_.find(name) != defs_.end(); }
+bool App::knows(std::string_view name) const { return slots_.find(name) != slots_.end(); }
 
-Window* App::existing(std::string_view name) {
-  for (auto& w : live_)
-    if (w->name() == name) return w.get();
-  return nullptr;
+WindowSlot& App::slot(std::string_view name) {
+  auto it = slots_.find(name);
+  if (it == slots_.end()) throw std::out_of_range("no such window: " + std::string(name));
+  return it->second;
 }
 
-Window& App::window(std::string_view name) {
-  if (Window* w = existing(name)) return *w;
-  auto def = defs_.find(name);
-  if (def == defs_.end()) throw std::out_of_range("no such window: " + std::string(name));
-  live_.push_back(std::make_unique<Window>(*def->second, ++instances_));
+Window* App::existing(std::string_view name) {
+  auto it = slots_.find(name);
+  return it == slots_.end() ? nullptr : it->second.live;
+}
+
+Window& App::window(std::string_view name) { return window(slot(name)); }
+
+Window& App::window(WindowSlot& slot) {
+  if (slot.live) return *slot.live;
+  if (!slot.def) {
+    slot.def = &slot.build();
+    if (slot.def->name != *slot.name)
+      throw std::logic_error("the table of " + *slot.name + " declares " + slot.def->name);
+  }
+  live_.push_back(std::make_unique<Window>(*slot.def, ++instances_));
   Window& w = *live_.back();
-  firstCreated_.emplace(def->first, instances_);
-  if (def->second->onCreate) def->second->onCreate(*this, w);
+  slot.live = &w;
+  if (!slot.firstCreated) slot.firstCreated = instances_;
+  if (slot.def->onCreate) slot.def->onCreate(*this, w);
   return w;
 }
 
 std::vector<Window*> App::windows() {
-  std::vector<std::pair<std::uint64_t, Window*>> byFirst;
-  for (auto& w : live_) byFirst.emplace_back(firstCreated_.find(w->name())->second, w.get());
-  std::sort(byFirst.begin(), byFirst.end());
+  std::vector<std::pair<std::uint64_t, Window*>> order;
+  for (auto& w : live_) order.emplace_back(slots_.find(w->name())->second.firstCreated, w.get());
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Window*> out;
-  for (const auto& [first, w] : byFirst) out.push_back(w);
+  for (auto& [first, w] : order) out.push_back(w);
   return out;
 }
 
@@ -131,6 +164,7 @@ void App::close(Window& w) {
   auto it = std::find_if(live_.begin(), live_.end(), [&](auto& p) { return p.get() == &w; });
   if (it == live_.end()) return;  // already closed
   hide(w);
+  if (WindowSlot& s = slot(w.name()); s.live == &w) s.live = nullptr;
   closed_.push_back(std::move(*it));
   live_.erase(it);
 }

@@ -6,10 +6,10 @@
 // state through Field, by the names of their windows and controls.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/keyboard.h"
@@ -22,9 +22,12 @@
 namespace volna {
 
 class App;
+struct WindowSlot;
 
 // One state field: a label's caption or visibility, a text box's text. Every access touches
-// the window, creating it with its initial values if it does not exist yet.
+// the window, creating it with its initial values if it does not exist yet. The field finds
+// its window and control by name once and then reaches them directly, for as long as that
+// instance of the window lives.
 class Field {
  public:
   Field(App& app, std::string window, std::string control, int index)
@@ -51,12 +54,36 @@ class Field {
   std::string window_;
   std::string control_;
   int index_;
+  mutable WindowSlot* slot_ = nullptr;
+  mutable std::uint64_t instance_ = 0;  // of the window that holds `found_`
+  mutable ui::Control* found_ = nullptr;
+};
+
+// A window's name and the function that builds its table. The table is built the first time
+// the window is needed, so the program's start pays only for the windows it shows.
+struct WindowTable {
+  std::string name;
+  const ui::WindowDef& (*build)();
+};
+struct WindowTables {
+  std::vector<WindowTable> list;
+};
+
+// Everything the application knows about one window name.
+struct WindowSlot {
+  const ui::WindowDef* def = nullptr;  // nullptr until built
+  const ui::WindowDef& (*build)() = nullptr;
+  const std::string* name = nullptr;
+  ui::Window* live = nullptr;     // the current instance, if any
+  std::uint64_t firstCreated = 0;  // the first instance ever made, 0 for none yet
 };
 
 class App {
  public:
   // `closingOrder` is the order in which the shutdown sequence closes the windows.
   App(Platform& platform, Random& random, const std::vector<const ui::WindowDef*>& windows,
+      std::vector<std::string> closingOrder);
+  App(Platform& platform, Random& random, const WindowTables& windows,
       std::vector<std::string> closingOrder);
   ~App();
 
@@ -73,6 +100,8 @@ class App {
   ui::Window* existing(std::string_view name);
   // Live windows in the order they were first created.
   std::vector<ui::Window*> windows();
+  // Live windows in the order their instances were made; no copy, no sorting.
+  const std::vector<std::unique_ptr<ui::Window>>& instances() const { return live_; }
   ui::Window* active() const { return active_; }
 
   // "window.control" or "window.control(index)".
@@ -115,15 +144,23 @@ class App {
   void moveWindow(ui::Window& w, int left, int top);
 
  private:
+  friend class Field;
   template <class F>
   void event(F&& f);
   void place(ui::Window& w);
+  // Throws std::out_of_range for a name no table declares.
+  WindowSlot& slot(std::string_view name);
+  ui::Window& window(WindowSlot& slot);
 
   Platform& platform_;
   Random& random_;
-  std::map<std::string, const ui::WindowDef*, std::less<>> defs_;
+  // By window name, looked up by any string view; elements never move.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, WindowSlot, NameHash, std::equal_to<>> slots_;
   std::vector<std::string> closingOrder_;
-  std::map<std::string, std::uint64_t, std::less<>> firstCreated_;
   std::vector<std::unique_ptr<ui::Window>> live_;
   // Closed windows stay allocated until the event that closed them has finished, so a
   // handler may close its own window and return safely.

@@ -95,8 +95,14 @@ std::string notAFile(mode_t mode) {
   return std::string("save.dat はファイルではなく") + what + "です。";
 }
 
+// A text the file can hold: no quote or line break, and nothing CP932 would change.
+bool storable(std::string_view text, Cp932& cp932) {
+  return text.find_first_of("\"\r\n") == std::string_view::npos && cp932.roundTrips(text);
+}
+
 // The whole file as it would be written, or the reason it cannot be.
 std::optional<std::string> encode(App& app, std::string& why) {
+  Cp932 cp932;  // once for the whole file, not once a line
   std::string out;
   std::size_t line = 0;
   for (const Entry& e : layout()) {
@@ -106,11 +112,12 @@ std::optional<std::string> encode(App& app, std::string& why) {
       out += f.visible() ? "#TRUE#" : "#FALSE#";
     } else {
       const std::string text = f.text();
-      if (!storable(text)) {
+      const auto bytes = storable(text, cp932) ? cp932.encode(text) : std::nullopt;
+      if (!bytes) {
         why = lineError(line, e.field + " に記録できない文字があります。");
         return std::nullopt;
       }
-      out += '"' + *toCp932(text) + '"';
+      out += '"' + *bytes + '"';
     }
     out += "\r\n";
   }
@@ -246,6 +253,7 @@ std::optional<std::vector<Value>> decode(const std::string& bytes, std::string& 
     return std::nullopt;
   }
 
+  Cp932 cp932;  // once for the whole file, not once a line
   std::vector<Value> values;
   for (std::size_t i = 0; i < layout().size(); ++i) {
     const Entry& e = layout()[i];
@@ -264,12 +272,12 @@ std::optional<std::vector<Value>> decode(const std::string& bytes, std::string& 
       why = lineError(line, "\"\" で囲まれた文字列のはずです。");
       return std::nullopt;
     }
-    const auto text = fromCp932(raw.substr(1, raw.size() - 2));
+    const auto text = cp932.decode(raw.substr(1, raw.size() - 2));
     if (!text) {
       why = lineError(line, "文字コードが正しくありません。");
       return std::nullopt;
     }
-    if (!storable(*text)) {
+    if (!storable(*text, cp932)) {
       why = lineError(line, "記録できない文字（改行など）があります。");
       return std::nullopt;
     }
@@ -294,7 +302,8 @@ std::optional<std::vector<Value>> decode(const std::string& bytes, std::string& 
 }  // namespace
 
 bool storable(std::string_view text) {
-  return text.find_first_of("\"\r\n") == std::string_view::npos && cp932RoundTrips(text);
+  Cp932 cp932;
+  return storable(text, cp932);
 }
 
 std::vector<std::string> savedFields() {

@@ -177,6 +177,30 @@ TEST_F(Mechanics, TheProgramEndsOnlyWhenNoWindowIsLeftAfterAnEvent) {
   EXPECT_FALSE(app.running());
 }
 
+TEST_F(Mechanics, AKeptFieldFollowsItsWindowThroughDiscardAndRebuild) {
+  const Field back = app.field("b.back");
+  const Field box = app.field("a.box");
+  box.setText("typed");  // the first touch creates the window
+  EXPECT_EQ(w("a").control("box").text, "typed");
+  clickOn("メイン", "go");
+  clickOn("a", "b");
+  back.setText("changed");
+  EXPECT_EQ(w("b").control("back").text, "changed");
+  clickOn("b", "discard");
+  ASSERT_EQ(app.existing("b"), nullptr);
+  // The old b and its controls are gone; the field reaches a new b with its initial caption.
+  EXPECT_EQ(back.text(), "back");
+  EXPECT_EQ(&back.control(), &w("b").control("back"));
+  back.setVisible(false);
+  EXPECT_FALSE(w("b").control("back").visible);
+  EXPECT_EQ(box.text(), "typed");
+
+  EXPECT_THROW(app.field("nowhere.x").text(), std::out_of_range);
+  const Field missing = app.field("a.nothing");
+  EXPECT_THROW(missing.text(), std::out_of_range);
+  EXPECT_THROW(missing.text(), std::out_of_range);  // a failed lookup is not remembered
+}
+
 TEST_F(Mechanics, TheCloseBoxOfAGameWindowClosesEverything) {
   clickOn("メイン", "go");
   w("b");

@@ -13,7 +13,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -179,6 +181,149 @@ TEST(Pointer, HoverHighlightsAndTheBackgroundClearsAgain) {
   const QImage image = game.widget("title").grab().toImage();
   const QRect button = touched(game.def("title", "newgame").rect);
   EXPECT_LT(count(image, button, kGreyPixel), button.width() * button.height() / 20);
+}
+
+// --- what an event repaints ---
+
+// Collects the paint events of a window and of its help box.
+struct PaintLog : QObject {
+  QWidget* window;
+  QWidget* help;
+  QRegion region;  // painted in the window itself
+  int helpPaints = 0;
+  PaintLog(QWidget* w, QWidget* h) : window(w), help(h) { qApp->installEventFilter(this); }
+  ~PaintLog() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    if (watched == window) region += static_cast<QPaintEvent*>(event)->region();
+    if (watched == help) ++helpPaints;
+    return false;
+  }
+  void clear() {
+    region = QRegion();
+    helpPaints = 0;
+  }
+};
+
+// What the window system shows of a window: its backing store, as partial repaints left it,
+// once every repaint that is due has run.
+QImage onScreen(QWidget& w) {
+  QCoreApplication::processEvents();
+  return w.screen()->grabWindow(w.winId()).toImage();
+}
+
+TEST(Repaint, AnEventRepaintsTheControlsItChangedAndTheHelpBoxOnly) {
+  Game game;
+  game.newGame("勇者");
+  WindowWidget& main = game.widget("メイン");
+  game.move("メイン", "hazure");  // the first help text: the help box becomes an editor
+  game.move("メイン", kEmpty);
+  onScreen(main);
+  auto* help = static_cast<QPlainTextEdit*>(main.child("help"));
+  ASSERT_NE(help, nullptr);
+  PaintLog log(&main, help->viewport());
+  const QPoint arena = game.middle("メイン", "togijyo");
+  const QRect togijyo = touched(game.def("メイン", "togijyo").rect);
+  const QRect gakkou = touched(game.def("メイン", "gakkou").rect);
+  const struct {
+    const char* what;
+    QPoint to;
+    QRegion painted;
+    bool help;
+  } steps[] = {
+      {"onto a button", arena, togijyo, true},
+      {"within the same button", arena + QPoint(3, 1), {}, false},
+      {"straight onto another", game.middle("メイン", "gakkou"), gakkou, true},
+      {"onto the background", kEmpty, QRegion(togijyo) + gakkou, true},
+      {"along the background", kEmpty + QPoint(2, 1), {}, false},
+  };
+  for (const auto& step : steps) {
+    log.clear();
+    game.move("メイン", step.to);
+    const QImage shown = onScreen(main);
+    EXPECT_EQ(log.region, step.painted) << step.what;
+    EXPECT_EQ(log.helpPaints > 0, step.help) << step.what;
+    EXPECT_TRUE(shown == main.grab().toImage()) << step.what;  // grab() paints too: last
+  }
+}
+
+TEST(Repaint, CaptionsThatGrowShrinkOrVanishLeaveNothingBehind) {
+  Game game;
+  game.newGame("勇者");
+  WindowWidget& main = game.widget("メイン");
+  PaintLog log(&main, nullptr);
+  onScreen(main);
+  const struct {
+    const char* field;
+    const char* text;  // nullptr: hide the label instead
+    bool repaints;
+  } steps[] = {
+      {"メイン.kane", "1234567890123", true},  // grows left, past its own rectangle
+      {"メイン.kane", "5", true},              // shrinks back: the old digits must go
+      {"メイン.hp", nullptr, true},
+      {"メイン.kane", "5", false},             // unchanged: nothing to paint
+  };
+  for (const auto& step : steps) {
+    log.clear();
+    const Field f = game.app.field(step.field);
+    if (step.text) {
+      f.setText(step.text);
+    } else {
+      f.setVisible(false);
+    }
+    game.desktop.sync();
+    const QImage shown = onScreen(main);
+    EXPECT_EQ(!log.region.isEmpty(), step.repaints) << step.field;
+    EXPECT_TRUE(shown == main.grab().toImage()) << step.field;  // grab() paints too: last
+  }
+}
+
+TEST(HelpBox, IsItsFrameUntilTheFirstHelpAndThenAnEditorThatLooksTheSame) {
+  Game game;
+  WindowWidget& title = game.widget("title");
+  const QRect box = touched(game.def("title", "help").rect);
+  EXPECT_EQ(title.child("help"), nullptr);  // no help yet: nothing to edit or show
+  const QImage frame = onScreen(title);
+  EXPECT_TRUE(frame == title.grab().toImage());
+  EXPECT_EQ(count(frame, box, qRgb(128, 128, 128)), 2 * (box.width() + box.height()) - 4);
+  EXPECT_EQ(count(frame, box.adjusted(1, 1, -1, -1), kBlackPixel), (box.width() - 2) * (box.height() - 2));
+
+  game.move("title", "newgame");
+  auto* help = static_cast<QPlainTextEdit*>(title.child("help"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->toPlainText(), displayText(game.text("title.help")));
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(onScreen(title) == title.grab().toImage());
+
+  game.app.field("title.help").setText("");  // the editor, empty, draws what the frame drew
+  game.desktop.sync();
+  EXPECT_TRUE(onScreen(title).copy(box) == frame.copy(box));
+}
+
+TEST(HiddenWindows, GiveUpTheirNativeWindowAndComeBackAsTheModelSays) {
+  Game game;
+  game.newGame("勇者");
+  WindowWidget& main = game.widget("メイン");
+  ASSERT_NE(main.windowHandle(), nullptr);
+  game.click("メイン", "togijyo");
+  WindowWidget& arena = game.widget("kurasu");
+  EXPECT_TRUE(arena.isVisible());
+  EXPECT_TRUE(main.isHidden());
+  QCoreApplication::processEvents();  // the click is over: the hidden window lets go
+  EXPECT_EQ(main.windowHandle(), nullptr);  // no native window, no backing store
+
+  game.app.field("メイン.kane").setText("777");  // changed while hidden
+  game.click("kurasu", "modoru");
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_NE(main.windowHandle(), nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(arena.windowHandle(), nullptr);
+  const QImage shown = onScreen(main);
+  EXPECT_TRUE(shown == main.grab().toImage());
+  EXPECT_GT(count(shown, touched(game.def("メイン", "kane").rect), kWhitePixel), 3);
+  // The pointer still works on the window made anew.
+  game.move("メイン", "togijyo");
+  EXPECT_EQ(game.app.window("メイン").control("togijyo").back, kHighlight);
 }
 
 // --- a window set of the tests' own, to reach every kind of control ---

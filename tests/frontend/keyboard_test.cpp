@@ -235,10 +235,9 @@ TEST_F(Accessible, TheMainScreensLabelsAndTheFocusMovingOverThem) {
     EXPECT_EQ(s->description, e.description) << e.name;
     EXPECT_FALSE(s->disabled) << e.name;
   }
-  // Eight buttons, eight headings, eight values and the help box; the frame's lines are no
-  // children.
-  EXPECT_EQ(children.size(), 25u);
-  EXPECT_EQ(children.front().role, QAccessible::EditableText);  // first in the table
+  // Eight buttons, eight headings and eight values; the frame's lines are no children, and
+  // the help box, still empty, is only its frame.
+  EXPECT_EQ(children.size(), 24u);
 
   // Each button reached is told, and then its help as the help box's new text.
   events.clear();
@@ -250,6 +249,12 @@ TEST_F(Accessible, TheMainScreensLabelsAndTheFocusMovingOverThem) {
     if (e.rfind(focus, 0) == 0) told.push_back(e);
   EXPECT_EQ(told, (std::vector<std::string>{event(QAccessible::Focus, QAccessible::Button, "闘技場"),
                                             event(QAccessible::Focus, QAccessible::Button, "街外れ")}));
+  const std::vector<Seen> withHelp = childrenOf(main);
+  ASSERT_EQ(withHelp.size(), 25u);
+  EXPECT_EQ(withHelp.front().role, QAccessible::EditableText);  // first in the table
+  EXPECT_EQ(window->child(0)->text(QAccessible::Value).toStdString(),
+            "町の外で戦闘し、敵に勝てば経験、戦闘技術、魔術知識、各種素材を手に入れることができます。\n"
+            "また、キャラクタの詳細ステータスを見ることも出来ます。");
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.front(), told.front());
   const auto last = std::find(events.begin(), events.end(), told.back());

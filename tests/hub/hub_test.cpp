@@ -139,6 +139,10 @@ TEST(MainScreen, EachActivityOpensByScreenSwitchAtTheMainScreensPlace) {
   }
 }
 
+TEST(Screens, EachWindowIsBuiltFromTheTableOfItsName) {
+  for (const WindowTable& t : windowTables().list) EXPECT_EQ(t.build().name, t.name);
+}
+
 TEST(MainScreen, QuitEndsTheProgramWhateverWindowsExist) {
   Play play;
   play.newGame();

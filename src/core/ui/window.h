@@ -26,7 +26,7 @@ struct Control {
   const std::string& name() const { return def->name; }
   int index() const { return def->index; }
   Kind kind() const { return def->kind; }
-  bool is(std::string_view n, int i = -1) const { return def->name == n && def->index == i; }
+  bool is(std::string_view n, int i = -1) const { return def->index == i && def->name == n; }
   // "name" or "name(index)", the way the driver and the save file write it.
   std::string path() const;
 };

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <exception>
-#include <set>
 #include <string>
 
 #include "frontend/qt/accessibility.h"
@@ -66,13 +65,13 @@ void Desktop::sync() {
 }
 
 void Desktop::syncOnce() {
-  const std::vector<ui::Window*> live = app_.windows();
-  std::set<std::uint64_t> ids;
-  for (ui::Window* w : live) ids.insert(w->instance());
+  const auto& live = app_.instances();  // in instance order, as widgets_ is
   // Discarded windows (tukau and kekka come back as new instances) lose their Qt window. It
   // may be the one whose event is running now, so it is deleted later.
+  auto next = live.begin();
   for (auto it = widgets_.begin(); it != widgets_.end();) {
-    if (ids.count(it->first)) {
+    while (next != live.end() && (*next)->instance() < it->first) ++next;
+    if (next != live.end() && (*next)->instance() == it->first) {
       ++it;
       continue;
     }
@@ -81,18 +80,24 @@ void Desktop::syncOnce() {
     retired_.emplace_back(it->second);
     it = widgets_.erase(it);
   }
-  std::erase_if(retired_, [](const QPointer<WindowWidget>& w) { return w.isNull(); });
+  if (!retired_.empty())
+    std::erase_if(retired_, [](const QPointer<WindowWidget>& w) { return w.isNull(); });
 
-  for (ui::Window* w : live) {
+  // Only what the player can see is compared with the model; a window that was never shown
+  // has no Qt window yet, and a hidden one is brought up to date when it is shown again.
+  for (const auto& w : live) {
+    if (!w->shown) continue;
     WindowWidget*& widget = widgets_[w->instance()];
-    if (!widget) widget = new WindowWidget(*this, *w);
-    widget->syncFromModel();
+    if (!widget)
+      widget = new WindowWidget(*this, *w);
+    else
+      widget->syncFromModel();
   }
   // The new screen appears before the old one goes, so the desktop never flashes empty.
-  for (ui::Window* w : live)
+  for (const auto& w : live)
     if (w->shown && widgets_[w->instance()]->isHidden()) widgets_[w->instance()]->show();
-  for (ui::Window* w : live)
-    if (!w->shown && !widgets_[w->instance()]->isHidden()) widgets_[w->instance()]->hide();
+  for (auto& [id, widget] : widgets_)
+    if (!widget->isHidden() && !widget->model()->shown) widget->conceal();
 
   ui::Window* active = app_.active();
   if (!active || !active->shown) {

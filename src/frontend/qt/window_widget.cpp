@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextOption>
@@ -31,6 +32,7 @@ QColor qColor(ui::Color c) { return QColor(c.r, c.g, c.b); }
 // black on black.
 const QString kBoxStyle = QStringLiteral(
     "background-color: black; color: white; border: 1px solid #808080;");
+const QColor kBoxBorder(0x80, 0x80, 0x80);
 
 // Text boxes keep the game's line breaks (CR LF); Qt's editors use LF.
 std::string modelText(QString text) {
@@ -58,18 +60,36 @@ WindowWidget::WindowWidget(Desktop& desktop, ui::Window& window)
     pal.setColor(role, Qt::white);
   setPalette(pal);
   setAutoFillBackground(true);
+  // Child widgets are born in their parent's font; given the help box's, they never make Qt
+  // load its default font just to be replaced.
+  setFont(fontFor(window.def().find("help")->font));
   for (Control& c : window.controls())
-    if (c.kind() == Kind::TextBox || c.kind() == Kind::List) makeChild(c);
+    if (c.kind() == Kind::TextBox || c.kind() == Kind::List) {
+      makeChild(c);
+    } else {
+      drawn_.emplace_back(c, fontFor(c.def->font));
+    }
+  setFixedSize(wholePixels(window.geometry.width), wholePixels(window.geometry.height));
   syncFromModel();
 }
 
 WindowWidget::~WindowWidget() = default;
 
 void WindowWidget::makeChild(Control& c) {
+  // A new widget is empty: an empty model text needs no writing.
+  children_.push_back({&c, nullptr, std::string(), {}, false});
+  // A read-only box without text (the help box, until the first help) is no more than its
+  // frame: it is painted as such, and the text editor is built when there is text to show.
+  if (c.def->multiline && c.def->readOnly && c.text.empty()) return;
+  createWidget(children_.back());
+}
+
+void WindowWidget::createWidget(Child& child) {
+  const Control& c = *child.control;
   const ui::ControlDef& def = *c.def;
   QWidget* widget = nullptr;
   QWidget* pointerSurface = nullptr;  // the widget that receives the child's mouse events
-  const std::size_t slot = children_.size();
+  const std::size_t slot = static_cast<std::size_t>(&child - children_.data());
   if (c.kind() == Kind::List) {
     auto* list = new QComboBox(this);
     list->setEditable(false);
@@ -97,7 +117,15 @@ void WindowWidget::makeChild(Control& c) {
         if (!updating_) edited(children_[slot], modelText(box->toPlainText()));
       });
     }
-    box->setStyleSheet(QStringLiteral("QPlainTextEdit { %1 }").arg(kBoxStyle));
+    // The same look as the entry boxes' style sheet, from a plain frame and the palette: the
+    // help box repaints on every hover, and a style sheet makes each of those paints dearer.
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    box->setLineWidth(1);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, Qt::black);
+    pal.setColor(QPalette::Text, Qt::white);
+    pal.setColor(QPalette::WindowText, kBoxBorder);  // the frame's colour
+    box->setPalette(pal);
     widget = box;
     pointerSurface = box->viewport();
   } else {
@@ -116,7 +144,9 @@ void WindowWidget::makeChild(Control& c) {
   if (widget->focusPolicy() != Qt::NoFocus) widget->setFocusPolicy(Qt::ClickFocus);
   pointerSurface->setMouseTracking(true);
   pointerSurface->installEventFilter(this);
-  children_.push_back({&c, widget, std::nullopt, {}});
+  child.widget = widget;
+  if (child.frameShown) update(wholePixels(def.rect));
+  child.frameShown = false;
 }
 
 void WindowWidget::edited(Child& child, std::string text) {
@@ -135,6 +165,14 @@ QWidget* WindowWidget::child(std::string_view control, int index) const {
 
 void WindowWidget::syncChild(Child& ch) {
   const Control& c = *ch.control;
+  if (!ch.widget) {
+    if (c.text.empty()) {
+      if (ch.frameShown != c.visible) update(wholePixels(c.def->rect));
+      ch.frameShown = c.visible;
+      return;
+    }
+    createWidget(ch);
+  }
   updating_ = true;
   if (auto* list = qobject_cast<QComboBox*>(ch.widget)) {
     if (c.items != ch.shownItems || c.text != ch.shownText) {
@@ -169,12 +207,43 @@ void WindowWidget::syncFromModel() {
   for (Child& ch : children_) syncChild(ch);
   const ui::Rect& g = window_->geometry;
   const QSize size(wholePixels(g.width), wholePixels(g.height));
-  if (this->size() != size) setFixedSize(size);
+  const bool resized = this->size() != size;
+  if (resized) setFixedSize(size);
   if (window_->shown) {
     const QPoint at(wholePixels(g.left), wholePixels(g.top));
     if (pos() != at) move(at);
   }
-  update();
+  for (Drawn& d : drawn_) {
+    const Control& c = *d.control;
+    const bool newText = c.text != d.text;
+    if (!newText && !resized && c.visible == d.visible && c.enabled == d.enabled &&
+        c.back == d.back)
+      continue;
+    if (d.visible) update(d.rect.toAlignedRect());
+    d.visible = c.visible;
+    d.enabled = c.enabled;
+    d.back = c.back;
+    if (newText || resized) {
+      d.text = c.text;
+      d.stale = true;
+    }
+    // Hidden counters and flags are never laid out until they show.
+    if (!d.visible) continue;
+    if (d.stale) layOut(d);
+    update(d.rect.toAlignedRect());
+  }
+}
+
+void WindowWidget::conceal() {
+  hide();
+  // The backing store and the native window are what a hidden window would keep; the
+  // widget itself stays, with what it last drew. They go once the event that hid the window
+  // is over: it may be this window's own click, still being delivered to its native window.
+  QMetaObject::invokeMethod(
+      this, [this] {
+        if (isHidden() && window_) destroy();
+      },
+      Qt::QueuedConnection);
 }
 
 void WindowWidget::retire() {
@@ -183,57 +252,76 @@ void WindowWidget::retire() {
   hide();
 }
 
-QRectF WindowWidget::labelRect(const Control& c) const {
-  QRectF r = pixels(c.def->rect);
-  if (c.def->autoSize) {
-    const QFontMetricsF metrics(fontFor(c.def->font));
-    r.setWidth(std::max(r.width(), metrics.horizontalAdvance(displayText(c.text))));
+// Lays a caption out once: where it is painted, in which font, broken into lines.
+void WindowWidget::layOut(Drawn& d) {
+  const ui::ControlDef& def = *d.control->def;
+  d.stale = false;
+  if (def.kind == Kind::Line) {
+    d.rect = QRectF(QPointF(pixels(def.rect.left), pixels(def.rect.top)),
+                    QPointF(pixels(def.endX), pixels(def.endY)))
+                 .normalized()
+                 .adjusted(-2, -2, 2, 2);
+    return;
+  }
+  const QString text = displayText(d.text);
+  const QFontMetricsF metrics(d.base);
+  QRectF r = pixels(def.rect);
+  d.font = d.base;
+  if (def.autoSize) {
+    r.setWidth(std::max(r.width(), metrics.horizontalAdvance(text)));
     // Values at the right edge (the money) would run out of the window as they grow; they
     // move left instead, so every digit stays readable.
     if (r.right() > width()) r.moveRight(width());
+  } else if (!text.contains(QChar('\n'))) {
+    // The stand-in fonts are wider than the ones the windows were laid out with. A one-line
+    // caption that no longer fits would wrap below its label and vanish; it is narrowed
+    // instead (the title word is the case in point).
+    const double natural = metrics.horizontalAdvance(text);
+    if (natural > r.width() && r.height() < 2 * metrics.lineSpacing())
+      d.font.setStretch(std::max(50, static_cast<int>(100 * r.width() / natural)));
   }
-  return r;
+  d.rect = r;
+  QTextOption option((def.centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+  option.setWrapMode(def.autoSize ? QTextOption::NoWrap
+                                  : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  d.caption.setTextFormat(Qt::PlainText);
+  d.caption.setTextOption(option);
+  d.caption.setTextWidth(r.width());
+  d.caption.setText(text);
+  d.caption.prepare(QTransform(), d.font);
 }
 
-// The stand-in fonts are wider than the ones the windows were laid out with. A one-line
-// caption that no longer fits would wrap below its label and vanish; it is narrowed instead
-// (the title word is the case in point).
-QFont WindowWidget::labelFont(const Control& c, const QRectF& r) const {
-  QFont font = fontFor(c.def->font);
-  const QString text = displayText(c.text);
-  if (c.def->autoSize || text.contains(QChar('\n'))) return font;
-  const QFontMetricsF metrics(font);
-  const double natural = metrics.horizontalAdvance(text);
-  if (natural <= r.width() || r.height() >= 2 * metrics.lineSpacing()) return font;
-  font.setStretch(std::max(50, static_cast<int>(100 * r.width() / natural)));
-  return font;
-}
-
-void WindowWidget::paintEvent(QPaintEvent*) {
+void WindowWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::black);
+  const QRect area = event->rect();
+  painter.fillRect(area, Qt::black);
   if (!window_) return;
   // In declaration order: later controls lie above earlier ones, as in hit-testing.
-  for (const Control& c : window_->controls()) {
-    if (!c.visible) continue;
-    if (c.kind() == Kind::Line) {
-      const ui::ControlDef& d = *c.def;
+  for (const Drawn& d : drawn_) {
+    if (!d.visible || !d.rect.intersects(area)) continue;
+    const ui::ControlDef& def = *d.control->def;
+    if (def.kind == Kind::Line) {
       painter.setPen(QPen(Qt::white, 2));
-      painter.drawLine(QPointF(pixels(d.rect.left), pixels(d.rect.top)),
-                       QPointF(pixels(d.endX), pixels(d.endY)));
-    } else if (c.kind() == Kind::Label) {
-      const QRectF r = labelRect(c);
-      painter.fillRect(r, qColor(c.back));
-      QTextOption option((c.def->centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-      option.setWrapMode(c.def->autoSize ? QTextOption::NoWrap
-                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
-      painter.save();
-      painter.setClipRect(r);
-      painter.setFont(labelFont(c, r));
-      painter.setPen(c.enabled ? QColor(Qt::white) : kDisabledText);
-      painter.drawText(r, displayText(c.text), option);
-      painter.restore();
+      painter.drawLine(QPointF(pixels(def.rect.left), pixels(def.rect.top)),
+                       QPointF(pixels(def.endX), pixels(def.endY)));
+      continue;
     }
+    painter.fillRect(d.rect, qColor(d.back));
+    painter.save();
+    painter.setClipRect(d.rect, Qt::IntersectClip);
+    painter.setFont(d.font);
+    painter.setPen(d.enabled ? QColor(Qt::white) : kDisabledText);
+    painter.drawStaticText(d.rect.topLeft(), d.caption);
+    painter.restore();
+  }
+  // Boxes that are no more than their frame yet, drawn as their widgets would draw them.
+  for (const Child& ch : children_) {
+    if (ch.widget || !ch.frameShown) continue;
+    const QRect r = wholePixels(ch.control->def->rect);
+    if (!r.intersects(area)) continue;
+    painter.fillRect(r, Qt::black);
+    painter.setPen(QPen(kBoxBorder, 1));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
   }
 }
 
@@ -242,10 +330,14 @@ void WindowWidget::pointerAt(QPointF at) {
   ui::Window* w = window_;
   const ui::Point p = twips(at);
   const Control* under = w->hitTest(p);
-  if (under && under->kind() == Kind::Label && under->def->highlights)
-    setCursor(Qt::PointingHandCursor);
-  else
-    unsetCursor();
+  const bool hand = under && under->kind() == Kind::Label && under->def->highlights;
+  if (hand != handCursor_) {
+    handCursor_ = hand;
+    if (hand)
+      setCursor(Qt::PointingHandCursor);
+    else
+      unsetCursor();
+  }
   desktop_.forward([&] { desktop_.app().pointerMove(*w, p); });
 }
 
