@@ -8,9 +8,15 @@ packages=(
   libgtest-dev                   # the tests
   clang libclang-rt-14-dev       # the sanitizer build and libFuzzer for the save fuzz target
   qt6-base-dev libgl-dev         # the desktop front-end
+  qt6-base-private-dev           # its tests stand in for a screen reader through Qt's platform API
   fonts-ipafont-gothic           # stands in for "ＭＳ Ｐゴシック"
   fonts-aoyagi-kouzan-t          # stands in for "HGP行書体", the title's brush script
   xvfb xauth                     # a virtual display for playing and testing without a screen
+  xdotool                        # keys for the installed game on that display
+  dbus at-spi2-core              # a screen reader's view of the game (AT-SPI), for a test
+  python3-pyatspi
+  desktop-file-utils appstream   # the install's desktop entry and metainfo are validated
+  librsvg2-bin                   # and its icon drawn
 )
 
 missing=()

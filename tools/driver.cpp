@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "core/save.h"
@@ -86,6 +87,13 @@ std::string colour(ui::Color c) {
   std::snprintf(buf, sizeof buf, "#%02X%02X%02X", c.r, c.g, c.b);
   return buf;
 }
+
+// The keys of `key`, by the names the driver's page gives them.
+constexpr std::pair<std::string_view, Key> kKeys[] = {
+    {"Tab", Key::Tab},     {"BackTab", Key::BackTab}, {"Up", Key::Up},
+    {"Down", Key::Down},   {"Left", Key::Left},       {"Right", Key::Right},
+    {"Enter", Key::Enter}, {"Space", Key::Space},     {"Escape", Key::Escape},
+};
 
 std::nullopt_t failed(std::string& why, std::string reason) {
   why = std::move(reason);
@@ -174,11 +182,11 @@ std::optional<std::string> Driver::run(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (line.empty() || line.front() == '#') return std::nullopt;
   const auto [command, rest] = firstWord(line);
-  static const std::vector<std::string_view> actions = {"click", "move", "type",  "choose",
-                                                        "close", "drag", "rng"};
+  static const std::vector<std::string_view> actions = {"click", "move", "type", "choose",
+                                                        "close", "drag", "key",  "rng"};
   static const std::vector<std::string_view> queries = {
-      "caption", "visible", "enabled", "color", "items", "shown",
-      "exists",  "active",  "geometry", "msgbox", "running", "file"};
+      "caption", "visible", "enabled",  "color",  "items",   "shown",
+      "exists",  "active",  "geometry", "msgbox", "running", "file", "focus"};
   try {
     for (auto a : actions)
       if (command == a) return action(command, rest);
@@ -236,6 +244,17 @@ std::string Driver::action(std::string_view command, std::string_view rest) {
       return refuse("drag needs LEFT and TOP from -2147483648 to 2147483647");
     app_.moveWindow(*w, static_cast<int>(*left), static_cast<int>(*top));
     return "ok";
+  }
+
+  if (command == "key") {
+    if (!name.control.empty()) return refuse("key takes a window, not a control");
+    if (argument.empty()) return refuse("key needs a key");
+    for (const auto& [keyName, key] : kKeys)
+      if (argument == keyName) {
+        app_.key(*w, key);
+        return "ok";
+      }
+    return refuse("unknown key: " + std::string(argument));
   }
 
   if ((command == "click" || command == "move") && name.control.empty()) {
@@ -318,6 +337,10 @@ std::string Driver::query(std::string_view command, std::string_view rest) {
   if (name.control.empty()) {
     Window& w = app_.window(name.window);
     if (command == "caption") return escape(w.caption());
+    if (command == "focus") {
+      const Control* c = keyboard::focused(w);
+      return c ? w.name() + "." + c->path() : "";
+    }
     if (command == "geometry") {
       const ui::Rect& g = w.geometry;
       return std::to_string(g.left) + " " + std::to_string(g.top) + " " + std::to_string(g.width) +
@@ -325,7 +348,8 @@ std::string Driver::query(std::string_view command, std::string_view rest) {
     }
     return refuse(std::string(command) + " needs a control");
   }
-  if (command == "geometry") return refuse("geometry takes a window");
+  if (command == "geometry" || command == "focus")
+    return refuse(std::string(command) + " takes a window");
   Window& w = app_.window(name.window);
   Control* c = w.find(name.control, name.index);
   if (!c) return refuse("unknown control: " + std::string(rest));

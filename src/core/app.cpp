@@ -255,6 +255,8 @@ void App::clickOn(Window& w, Control* c) {
       if (c->def->onClick) c->def->onClick(*this, w, *c);
       if (!c->def->switchTo.empty()) screenSwitch(w, c->def->switchTo);
       if (!c->def->returnTo.empty()) screenReturn(w, c->def->returnTo);
+    } else {
+      keyboard::clicked(w, *c);
     }
   });
 }
@@ -278,6 +280,10 @@ void App::closeBox(Window& w) {
     else
       close(w);
   });
+}
+
+void App::key(Window& w, Key k) {
+  event([&] { keyboard::press(*this, w, k); });
 }
 
 void App::moveWindow(Window& w, int left, int top) {

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/keyboard.h"
 #include "core/numbers.h"
 #include "core/platform.h"
 #include "core/random.h"
@@ -138,6 +139,8 @@ class App {
   void editText(ui::Window& w, ui::Control& c, std::string text);
   void chooseItem(ui::Window& w, ui::Control& c, std::size_t item);
   void closeBox(ui::Window& w);
+  // A key pressed while w is the active window (see core/keyboard.h).
+  void key(ui::Window& w, Key k);
   void moveWindow(ui::Window& w, int left, int top);
 
  private:

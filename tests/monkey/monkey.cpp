@@ -5,7 +5,7 @@
 //
 // It plays game after game in one program directory: clicks on the labels of the window that
 // is shown and on its background, pointer moves, text typed into entry boxes, list choices,
-// scripted draws, window drags, close boxes, queries and malformed commands. A game starts
+// scripted draws, window drags, close boxes, keys, queries and malformed commands. A game starts
 // from the title, so it may continue the save an earlier game left. It only knows the window
 // tables, so every screen that is added is played as soon as it is declared.
 //
@@ -381,9 +381,9 @@ class Monkey {
       }
     }
     const std::string prefix = w.name() + ".";
-    enum { ClickLabel, ClickBackground, Move, Type, Choose, Draws, Query, Drag, Close, Malformed };
+    enum { ClickLabel, ClickBackground, Move, Type, Choose, Draws, Query, Drag, Close, Key, Malformed };
     const std::vector<double> weights = {
-        labels.empty() ? 0.0 : 45, 12, 8, boxes.empty() ? 0.0 : 15, lists.empty() ? 0.0 : 4, 3, 4, 1, 0.2, 1};
+        labels.empty() ? 0.0 : 45, 12, 8, boxes.empty() ? 0.0 : 15, lists.empty() ? 0.0 : 4, 3, 4, 1, 0.2, 12, 1};
     switch (weighted(weights)) {
       case ClickLabel:
         act("click " + prefix + labels[weighted(labelWeights)]->path());
@@ -432,6 +432,12 @@ class Monkey {
       case Close:
         act("close " + w.name());
         break;
+      case Key: {
+        static const std::vector<std::string> keys = {"Tab",   "BackTab", "Up",    "Down",  "Left",
+                                                      "Right", "Enter",   "Space", "Escape"};
+        act("key " + w.name() + " " + pick(keys));
+        break;
+      }
       default:
         malformed(w);
     }

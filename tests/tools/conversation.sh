@@ -9,7 +9,10 @@ trap 'rm -rf "$work"' EXIT
 
 coproc DRIVER { "$script" --dir "$work" --seed 1; }
 to=${DRIVER[1]}
-from=${DRIVER[0]}
+# Bash forgets a coprocess's descriptors and pid as soon as it has ended, which can happen
+# before its last answer is read: both are kept here.
+exec {from}<&"${DRIVER[0]}"
+driver=$DRIVER_PID
 
 # Sends $1 as it stands, then expects each further argument as one answer line. The wait is
 # only a guard against hanging the suite; an answer normally comes at once.
@@ -35,4 +38,4 @@ talk $'\n' 100
 talk 'active'  # no line end: answered when the input ends
 exec {to}>&-
 talk '' メイン
-wait "$DRIVER_PID"
+wait "$driver"

@@ -49,10 +49,16 @@ TEST(Driver, RefusesWhatCannotBeDoneAndChangesNothing) {
       {"drag title 2147483648 0", "error: drag needs LEFT and TOP from -2147483648 to 2147483647"},
       {"drag title 0 -1e300", "error: drag needs LEFT and TOP from -2147483648 to 2147483647"},
       {"geometry title.help", "error: geometry takes a window"},
+      {"key title Jump", "error: unknown key: Jump"},
+      {"key title", "error: key needs a key"},
+      {"key title.newgame Enter", "error: key takes a window, not a control"},
+      {"key メイン Tab", "error: window not shown: メイン"},
+      {"focus title.newgame", "error: focus takes a window"},
   };
   for (auto& [command, answer] : refusals) EXPECT_EQ(play(command), answer) << command;
   EXPECT_EQ(play("exists メイン"), "false");
   EXPECT_EQ(play.random().pending(), 0u);
+  EXPECT_EQ(play("focus title"), "");
   const std::string placed = play("geometry title");
   play.ok("drag title 2147483647 -2147483648");  // the ends of the range are whole twips
   EXPECT_EQ(play("geometry title"), "2147483647 -2147483648 9705 6585");

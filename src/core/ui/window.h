@@ -54,6 +54,9 @@ class Window {
   Rect geometry;  // left, top, width, height of the window in twips
   bool shown = false;
   bool placed = false;  // given a position, or shown once
+  // The control with the keyboard focus, as an index into controls(); -1 for none. Only the
+  // keyboard rules (core/keyboard.h) read and write it.
+  int focus = -1;
 
  private:
   const WindowDef* def_;

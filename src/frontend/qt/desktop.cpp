@@ -4,10 +4,14 @@
 #include <exception>
 #include <string>
 
+#include "frontend/qt/accessibility.h"
+#include "frontend/qt/keyboard.h"
+
 namespace volna::qt {
 
 Desktop::Desktop(App& app, QtPlatform& platform)
     : app_(app), platform_(platform), ended_([] { QCoreApplication::quit(); }) {
+  installAccessibility();
   // The player sees the state the message is about (a lowered count, a new caption) while
   // the box waits for OK.
   platform_.setBeforeMessage([this]() -> QWidget* {
@@ -104,6 +108,7 @@ void Desktop::syncOnce() {
     widget->raise();
     widget->activateWindow();
   }
+  if (active && active->shown) followModelFocus(*widgets_[active->instance()]);
 }
 
 }  // namespace volna::qt

@@ -1,6 +1,7 @@
 #include "frontend/qt/window_widget.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -11,8 +12,10 @@
 #include <QTextOption>
 #include <algorithm>
 
+#include "frontend/qt/accessibility.h"
 #include "frontend/qt/desktop.h"
 #include "frontend/qt/fonts.h"
+#include "frontend/qt/keyboard.h"
 #include "frontend/qt/platform.h"
 #include "frontend/qt/twips.h"
 
@@ -45,7 +48,8 @@ WindowWidget::WindowWidget(Desktop& desktop, ui::Window& window)
     : QWidget(nullptr, Qt::Window),
       desktop_(desktop),
       window_(&window),
-      instance_(window.instance()) {
+      instance_(window.instance()),
+      accessible_(std::make_unique<AccessibleLabels>(desktop, *this)) {
   setWindowTitle(QString::fromStdString(window.caption()));
   setMouseTracking(true);
   QPalette pal = palette();
@@ -68,6 +72,8 @@ WindowWidget::WindowWidget(Desktop& desktop, ui::Window& window)
   setFixedSize(wholePixels(window.geometry.width), wholePixels(window.geometry.height));
   syncFromModel();
 }
+
+WindowWidget::~WindowWidget() = default;
 
 void WindowWidget::makeChild(Control& c) {
   // A new widget is empty: an empty model text needs no writing.
@@ -133,6 +139,9 @@ void WindowWidget::createWidget(Child& child) {
   }
   widget->setFont(fontFor(def.font));
   widget->setGeometry(wholePixels(def.rect));
+  // A box takes the keyboard when clicked or when the model's focus reaches it, never by
+  // itself when its window comes up.
+  if (widget->focusPolicy() != Qt::NoFocus) widget->setFocusPolicy(Qt::ClickFocus);
   pointerSurface->setMouseTracking(true);
   pointerSurface->installEventFilter(this);
   child.widget = widget;
@@ -193,6 +202,8 @@ void WindowWidget::syncChild(Child& ch) {
 
 void WindowWidget::syncFromModel() {
   if (!window_) return;
+  // Told first, so a screen reader speaks the button reached before its help.
+  accessible_->update();
   for (Child& ch : children_) syncChild(ch);
   const ui::Rect& g = window_->geometry;
   const QSize size(wholePixels(g.width), wholePixels(g.height));
@@ -348,6 +359,20 @@ void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
   desktop_.forward([&] { desktop_.app().click(*w, up); });
 }
 
+void WindowWidget::key(Key key) {
+  if (!window_) return;
+  ui::Window* w = window_;
+  desktop_.forward([&] { desktop_.app().key(*w, key); });
+}
+
+void WindowWidget::keyPressEvent(QKeyEvent* event) {
+  if (const auto k = modelKey(*event); k && window_) {
+    key(*k);
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void WindowWidget::closeEvent(QCloseEvent* event) {
   // The model decides what closing means; the Qt window only disappears when the model
   // says so.
@@ -373,6 +398,21 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {
     auto* surface = static_cast<QWidget*>(watched);
     pointerAt(surface->mapTo(this, static_cast<QMouseEvent*>(event)->position()));
+  } else if (event->type() == QEvent::MouseButtonPress && window_) {
+    // A click on a box is a click on it in the model too, which gives it the model's focus.
+    for (Child& ch : children_)
+      if (ch.widget == watched || ch.widget->isAncestorOf(static_cast<QWidget*>(watched))) {
+        ui::Window* w = window_;
+        Control* c = ch.control;
+        desktop_.forward([&] { desktop_.app().clickOn(*w, c); });
+        break;
+      }
+  } else if (event->type() == QEvent::KeyPress) {
+    // A box keeps its editing keys; Tab, Shift+Tab, Escape and Enter go on to the model.
+    if (const auto k = modelKey(*static_cast<QKeyEvent*>(event)); k && handedOn(*k)) {
+      key(*k);
+      return true;
+    }
   }
   return QWidget::eventFilter(watched, event);
 }

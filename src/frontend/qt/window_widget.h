@@ -14,20 +14,24 @@
 #include <QStaticText>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/keyboard.h"
 #include "core/ui/window.h"
 
 namespace volna::qt {
 
+class AccessibleLabels;
 class Desktop;
 
 class WindowWidget : public QWidget {
  public:
   WindowWidget(Desktop& desktop, ui::Window& window);
+  ~WindowWidget() override;
 
   // The model window; nullptr once the game has discarded it.
   ui::Window* model() const { return window_; }
@@ -45,12 +49,17 @@ class WindowWidget : public QWidget {
   // The Qt widget showing a text box or the list; nullptr for anything else, and for a
   // read-only box that has had no text yet.
   QWidget* child(std::string_view control, int index = -1) const;
+  // The window's labels as screen readers know them.
+  AccessibleLabels& accessibleLabels() { return *accessible_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // Tab belongs to the model, not to Qt's focus chain.
+  bool focusNextPrevChild(bool) override { return false; }
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +93,7 @@ class WindowWidget : public QWidget {
   void layOut(Drawn& d);
   void pointerAt(QPointF pixels);
   void edited(Child& child, std::string text);
+  void key(Key key);
 
   Desktop& desktop_;
   ui::Window* window_;
@@ -93,6 +103,7 @@ class WindowWidget : public QWidget {
   std::optional<ui::Point> pressed_;  // where the left button went down
   bool updating_ = false;            // the model is writing into the child widgets
   bool handCursor_ = false;
+  std::unique_ptr<AccessibleLabels> accessible_;
 };
 
 }  // namespace volna::qt
