@@ -150,6 +150,7 @@ void App::place(Window& w) {
 void App::show(Window& w) {
   if (!w.placed) place(w);
   w.shown = true;
+  keyboard::shown(w);
   if (active_ == &w) return;
   active_ = &w;
   if (w.def().onActivate) w.def().onActivate(*this, w);

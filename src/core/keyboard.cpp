@@ -136,6 +136,15 @@ Control* focused(Window& w) {
   return const_cast<Control*>(focused(static_cast<const Window&>(w)));
 }
 
+void shown(Window& w) {
+  if (w.focus >= 0) return;
+  for (Control& c : w.controls()) {
+    if (!canFocus(c)) continue;
+    if (isEntry(c)) w.focus = indexOf(w, c);
+    return;
+  }
+}
+
 void clicked(Window& w, Control& c) {
   if (isEntry(c) && canFocus(c)) w.focus = indexOf(w, c);
 }

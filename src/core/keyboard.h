@@ -25,6 +25,11 @@ bool canFocus(const ui::Control& c);
 ui::Control* focused(ui::Window& w);
 const ui::Control* focused(const ui::Window& w);
 
+// A window shown without a focus whose first control to take one is an entry box or the list
+// starts with the focus there, as a form does, so the player can type at once. Nothing is
+// highlighted and no help is written: the pointer has not moved.
+void shown(ui::Window& w);
+
 // A click on an entry box or the list gives it the focus, as on any desktop.
 void clicked(ui::Window& w, ui::Control& c);
 

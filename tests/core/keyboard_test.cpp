@@ -302,6 +302,30 @@ TEST(GameKeys, EscapeGoesBackWhereAScreenHasABackButtonAndNowhereElse) {
   EXPECT_EQ(title("shown"), "title");
 }
 
+// A screen whose first control to take the focus is an entry box opens with the focus in it,
+// so the player can type at once; nothing is highlighted and the help box is left alone. A
+// screen that starts with a button opens without a focus, and a focus once moved is kept.
+TEST(GameKeys, AFormOpensWithTheFocusInItsFirstBox) {
+  Play play;
+  play.ok("click title.newgame");
+  EXPECT_EQ(play("focus 設定"), "設定.namae");
+  EXPECT_EQ(play.text("設定.help"), play.app().window("設定").def().find("help")->caption);
+  play.ok("type 設定.namae テスト");
+  play.ok("click 設定.kanryo");
+  EXPECT_EQ(play("focus メイン"), "");
+  play.ok("click メイン.gakkou");
+  play.ok("click gakko.hatumei");
+  EXPECT_EQ(play("focus mahatu"), "mahatu.tukauao");
+  EXPECT_EQ(play("color mahatu.kettei"), "#000000");
+  EXPECT_EQ(play.text("mahatu.help"), "");
+  play.ok("key mahatu BackTab");
+  play.ok("key mahatu BackTab");
+  ASSERT_EQ(play("focus mahatu"), "mahatu.kettei");
+  play.ok("key mahatu Escape");
+  play.ok("click gakko.hatumei");
+  EXPECT_EQ(play("focus mahatu"), "mahatu.kettei");
+}
+
 TEST(GameKeys, OnlyTheSpellsLearnedCanTakeTheFocus) {
   Play play;
   play.newGame();

@@ -56,8 +56,8 @@ TEST(Keyboard, ANewGameAWonFightTheAllocationAndASaveWithKeysAlone) {
   EXPECT_EQ(game.app.window("title").control("newgame").back, ui::kHighlight);
   game.press("title", Qt::Key_Return);
 
-  // The name box gets Qt's focus with the model's, and keeps its own editing keys.
-  game.press("設定", Qt::Key_Tab);
+  // The name setup opens with the focus in the name box, Qt's focus with the model's, and the
+  // box keeps its own editing keys.
   WindowWidget& setup = game.widget("設定");
   ASSERT_EQ(setup.focusWidget(), setup.child("namae"));
   Game::type(setup.focusWidget(), "勇者");
@@ -99,11 +99,11 @@ TEST(Keyboard, ANewGameAWonFightTheAllocationAndASaveWithKeysAlone) {
   for (double r : {0.5, 0.5, 0.5}) game.random.push(r);
   game.press("sento", Qt::Key_Return);
 
-  // The result: no way back; the ten points of experience typed into 体力's box.
+  // The result: no way back; it opens with the focus in 体力's box, where the ten points of
+  // experience are typed.
   ASSERT_TRUE(game.widget("kekka").isVisible());
   game.press("kekka", Qt::Key_Escape);
   ASSERT_TRUE(game.widget("kekka").isVisible());
-  game.press("kekka", Qt::Key_Tab);
   WindowWidget& kekka = game.widget("kekka");
   ASSERT_EQ(kekka.focusWidget(), kekka.child("puratai"));
   QTest::keyClicks(kekka.focusWidget(), "10");
@@ -130,8 +130,11 @@ TEST(Keyboard, AClickOnABoxGivesItTheFocusAndTabStillReachesTheModel) {
   Game game;
   game.click("title", "newgame");
   WindowWidget& setup = game.widget("設定");
+  game.press("設定", Qt::Key_Tab);  // away from the name box it opened with
+  ASSERT_EQ(focusOf(game, "設定"), "kanryo");
   QTest::mouseClick(setup.child("namae"), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(focusOf(game, "設定"), "namae");
+  EXPECT_EQ(setup.focusWidget(), setup.child("namae"));
   game.press("設定", Qt::Key_Tab);
   EXPECT_EQ(focusOf(game, "設定"), "kanryo");
   EXPECT_EQ(setup.focusWidget(), &setup);

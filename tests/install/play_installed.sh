@@ -28,8 +28,7 @@ keys() { xdotool key --delay 50 "$@"; }
 
 window タイトル画面
 keys Tab Return                       # はじめから
-window 設定
-keys Tab                              # the name box
+window 設定                            # opens with the name box focused
 xdotool type --delay 50 Yusha
 keys Return Return                    # on to 設定完了, and press it
 window メイン画面
