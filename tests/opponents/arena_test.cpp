@@ -133,13 +133,7 @@ TEST(Arena, TheDrawPicksTheFighterAndItsValuesGoIntoTheBattleAsWritten) {
     const std::string where = std::string(b.button) + " r=" + std::to_string(b.r);
     enter(play, b.button, b.r);
     EXPECT_EQ(play("shown"), "sento") << where;
-    EXPECT_EQ(play.text("sento.enamae"), b.name) << where;
-    EXPECT_EQ(play.text("sento.ehp"), b.stamina) << where;
-    EXPECT_EQ(play.text("sento.mehp"), b.stamina) << where;
-    EXPECT_EQ(play.text("sento.ekokyu"), b.breath) << where;
-    EXPECT_EQ(play.text("sento.mekokyu"), b.breath) << where;
-    EXPECT_EQ(play.text("sento.ekou"), b.attack) << where;
-    EXPECT_EQ(play.text("sento.ebou"), b.defence) << where;
+    expectOpponent(play, {b.name, b.stamina, b.breath, b.attack, b.defence}, where);
   }
   EXPECT_EQ(play.random().pending(), 0u);
 }

@@ -148,13 +148,7 @@ TEST(Outskirts, TheDrawPicksThePlacesMonsterAndItsValuesGoIntoTheBattle) {
     const std::string where = std::string(v.place) + " r=" + std::to_string(v.r);
     visit(play, v.place, v.r);
     EXPECT_EQ(play("shown"), "sento") << where;
-    EXPECT_EQ(play.text("sento.enamae"), v.name) << where;
-    EXPECT_EQ(play.text("sento.ehp"), v.stamina) << where;
-    EXPECT_EQ(play.text("sento.mehp"), v.stamina) << where;
-    EXPECT_EQ(play.text("sento.ekokyu"), v.breath) << where;
-    EXPECT_EQ(play.text("sento.mekokyu"), v.breath) << where;
-    EXPECT_EQ(play.text("sento.ekou"), v.attack) << where;
-    EXPECT_EQ(play.text("sento.ebou"), v.defence) << where;
+    expectOpponent(play, {v.name, v.stamina, v.breath, v.attack, v.defence}, where);
   }
   EXPECT_EQ(play.random().pending(), 0u);
 }
@@ -239,13 +233,7 @@ TEST(Outskirts, KobitIsAlwaysTheSameOpponentWithNoDrawAndNoCounter) {
     play.draws({0.25});
     play.ok("click matihazure.kobit");
     EXPECT_EQ(play("shown"), "sento");
-    EXPECT_EQ(play.text("sento.enamae"), "こびっと");
-    EXPECT_EQ(play.text("sento.ehp"), "100000");
-    EXPECT_EQ(play.text("sento.mehp"), "100000");
-    EXPECT_EQ(play.text("sento.ekokyu"), "100000");
-    EXPECT_EQ(play.text("sento.mekokyu"), "100000");
-    EXPECT_EQ(play.text("sento.ekou"), "10000");
-    EXPECT_EQ(play.text("sento.ebou"), "10000");
+    expectOpponent(play, {"こびっと", "100000", "100000", "10000", "10000"});
     EXPECT_EQ(play.text("sento.hp"), "777");
     // The scripted draw is still there: こびっと takes none and reseeds nothing.
     EXPECT_EQ(play.random().pending(), 1u);

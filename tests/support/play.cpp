@@ -20,4 +20,14 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
+void expectOpponent(Play& play, const Opponent& o, const std::string& where) {
+  EXPECT_EQ(play.text("sento.enamae"), o.name) << where;
+  EXPECT_EQ(play.text("sento.ehp"), o.stamina) << where;
+  EXPECT_EQ(play.text("sento.mehp"), o.stamina) << where;
+  EXPECT_EQ(play.text("sento.ekokyu"), o.breath) << where;
+  EXPECT_EQ(play.text("sento.mekokyu"), o.breath) << where;
+  EXPECT_EQ(play.text("sento.ekou"), o.attack) << where;
+  EXPECT_EQ(play.text("sento.ebou"), o.defence) << where;
+}
+
 }  // namespace volna::testing

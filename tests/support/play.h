@@ -61,4 +61,15 @@ class Play {
   script::Driver driver_;
 };
 
+// The opponent as the arena or the outskirts wrote it into the battle screen: its name, and
+// its stamina and breath both as current and as full values.
+struct Opponent {
+  const char* name;
+  const char* stamina;
+  const char* breath;
+  const char* attack;
+  const char* defence;
+};
+void expectOpponent(Play& play, const Opponent& o, const std::string& where = "");
+
 }  // namespace volna::testing
