@@ -10,14 +10,6 @@
 
 namespace volna::testing {
 
-struct Opponent {
-  std::string name = "ケイ";
-  std::string stamina = "50";
-  std::string breath = "50";
-  std::string attack = "10";
-  std::string defence = "5";
-};
-
 inline void startFight(Play& play, const Opponent& o = {}) {
   play.set("sento.enamae", o.name);
   play.set("sento.ehp", o.stamina);

@@ -61,15 +61,16 @@ class Play {
   script::Driver driver_;
 };
 
-// The opponent as the arena or the outskirts wrote it into the battle screen: its name, and
-// its stamina and breath both as current and as full values.
+// An opponent's values, as the arena and the outskirts write them into the battle screen.
 struct Opponent {
-  const char* name;
-  const char* stamina;
-  const char* breath;
-  const char* attack;
-  const char* defence;
+  std::string name = "ケイ";
+  std::string stamina = "50";
+  std::string breath = "50";
+  std::string attack = "10";
+  std::string defence = "5";
 };
+// The battle screen holds the opponent: its name, and its stamina and breath both as current
+// and as full values.
 void expectOpponent(Play& play, const Opponent& o, const std::string& where = "");
 
 }  // namespace volna::testing
