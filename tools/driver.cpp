@@ -316,7 +316,7 @@ std::string Driver::query(std::string_view command, std::string_view rest) {
              escape(b.title) + "|" + escape(b.text);
     }
     std::string why;
-    const auto bytes = saveFile(platform_.programDirectory() / "save.dat", why);
+    const auto bytes = saveFile(platform_.saveDirectory() / "save.dat", why);
     if (!why.empty()) return refuse(why);
     return bytes ? hex(*bytes) : "none";
   }

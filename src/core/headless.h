@@ -32,7 +32,7 @@ class HeadlessPlatform : public Platform {
     const int step = 360 * (cascade_++ % 8);
     return {360 + step, 360 + step};
   }
-  std::filesystem::path programDirectory() const override { return directory_; }
+  std::filesystem::path saveDirectory() const override { return directory_; }
   std::uint64_t clock() override {
     if (seed_) return *seed_ + ticks_++;
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());

@@ -1,7 +1,7 @@
 #pragma once
 
 // What only the outside world can give the game: modal message boxes, the screen, the
-// program's directory and the clock used to reseed the random generator.
+// folder that keeps save.dat and the clock used to reseed the random generator.
 
 #include <cstdint>
 #include <filesystem>
@@ -22,7 +22,9 @@ class Platform {
   virtual ui::Rect screen() const = 0;
   // Where the window system puts a window shown without a position (left, top).
   virtual ui::Point defaultPlacement(const ui::Rect& window) = 0;
-  virtual std::filesystem::path programDirectory() const = 0;
+  // Where save.dat lives. Each front-end answers for itself (beside the program, the player's
+  // data folder, the browser's storage); the file's bytes are the same everywhere.
+  virtual std::filesystem::path saveDirectory() const = 0;
   virtual std::uint64_t clock() = 0;
 };
 

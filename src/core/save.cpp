@@ -76,7 +76,7 @@ const std::vector<Entry>& layout() {
   return entries;
 }
 
-std::filesystem::path savePath(App& app) { return app.platform().programDirectory() / "save.dat"; }
+std::filesystem::path savePath(App& app) { return app.platform().saveDirectory() / "save.dat"; }
 
 std::string lineError(std::size_t line, const std::string& why) {
   return std::to_string(line) + "行目: " + why;

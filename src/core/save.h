@@ -1,6 +1,6 @@
 #pragma once
 
-// The one save slot: save.dat in the program's directory.
+// The one save slot: save.dat in the folder the platform keeps it in.
 
 #include <cstddef>
 #include <string>

@@ -41,7 +41,7 @@ ui::Point QtPlatform::defaultPlacement(const ui::Rect&) {
   return {s.left + step, s.top + step};
 }
 
-std::filesystem::path QtPlatform::programDirectory() const {
+std::filesystem::path QtPlatform::saveDirectory() const {
   return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 }
 

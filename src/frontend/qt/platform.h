@@ -25,7 +25,7 @@ class QtPlatform : public Platform {
   void messageBox(Icon icon, const std::string& title, const std::string& text) override;
   ui::Rect screen() const override;
   ui::Point defaultPlacement(const ui::Rect& window) override;
-  std::filesystem::path programDirectory() const override;
+  std::filesystem::path saveDirectory() const override;
   std::uint64_t clock() override;
 
  private:
