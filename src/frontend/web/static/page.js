@@ -302,6 +302,7 @@
         dialog.addEventListener('close', () => resolve(), {once: true});
         dialog.showModal();
         dialog.querySelector('button').focus();
+        settle();
       });
     },
 
@@ -321,9 +322,28 @@
     async reloadSaves() {
       try { await syncSaves(true); } catch (ignored) { /* the game starts without a save */ }
     },
+
+    // For tools that drive the page: resolves once every event the player caused has been
+    // carried out, or a message box waits for the player.
+    settled() {
+      return new Promise(resolve => {
+        settledWaiters.push(resolve);
+        settle();
+      });
+    },
   };
 
+  let settledWaiters = [];
+  function settle() {
+    if (!started || (busy && !dialog.open)) return;
+    const waiters = settledWaiters;
+    settledWaiters = [];
+    for (const resolve of waiters) resolve();
+  }
+
   let firstShown = false;
+  let started = false;  // main has drawn the title
+  let waitingForPage = false;
 
   function reason(e) {
     if (e && e.name && e.name !== 'Error') return e.name;
@@ -359,6 +379,7 @@
       }
     } finally {
       busy = false;
+      settle();
     }
   }
 
@@ -557,7 +578,8 @@
     document.addEventListener('keydown', keyDown);
     window.addEventListener('resize', fit);
     fit();
-    removeRunDependency('page');
+    if (waitingForPage) removeRunDependency('page');
+    waitingForPage = false;
   }
 
   // The fonts are loaded before the first window is drawn (captions are measured in them), and
@@ -567,7 +589,11 @@
     new Promise(resolve => setTimeout(resolve, 5000)),
   ]);
   Module.preRun = [].concat(Module.preRun || [], () => {
-    if (!desk) addRunDependency('page');
+    // The game draws into the page, so it waits for it.
+    if (!desk) {
+      waitingForPage = true;
+      addRunDependency('page');
+    }
     FS.mkdir(kSaveDirectory);
     FS.mount(IDBFS, {}, kSaveDirectory);
     addRunDependency('saves');
@@ -576,9 +602,12 @@
     fonts.then(() => removeRunDependency('fonts'), () => removeRunDependency('fonts'));
   });
   Module.onRuntimeInitialized = () => {
-    document.body.classList.add('ready');
     running = true;
   };
+  Module.postRun = [].concat(Module.postRun || [], () => {
+    started = true;
+    settle();
+  });
   Module.onAbort = what => {
     document.body.classList.add('broken');
     const note = document.getElementById('broken');
