@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and runs every test: the rules, the driver, the scenario
-# files, random play (the monkey) and the desktop front-end on Qt's offscreen platform; then the
-# rules, the driver and the monkey again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and the save reader under the fuzzer for a minute.
+# files, random play (the monkey), the desktop front-end on Qt's offscreen platform and the page
+# in a real browser; then the rules, the driver and the monkey again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the save reader under the fuzzer for a minute.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -11,6 +11,9 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLNA_QT=ON -DVOLNA_TESTS=ON
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
+
+# The page, built with Emscripten and played in headless Chromium (and painted by Firefox).
+tests/web/run.sh build/tools/volna-script
 
 # The sanitizer build uses clang where there is one: it checks float-to-integer overflow as
 # part of UndefinedBehaviorSanitizer, and its libFuzzer runs the save fuzz target (skipped

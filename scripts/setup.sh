@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
 # Installs whatever building, playing and testing Volna needs and the machine lacks
-# (Debian 12). Does nothing when everything is there.
+# (Debian 12). Does nothing when everything is there. With --web, only what building the page
+# needs (./web.sh).
 set -euo pipefail
+
+# The page: the game compiled to WebAssembly, and its fonts cut down and compressed as WOFF2.
+web_packages=(
+  cmake make emscripten
+  python3-fonttools python3-brotli
+  fonts-ipafont-gothic fonts-aoyagi-kouzan-t
+)
 
 packages=(
   g++ cmake make pkg-config      # the build
@@ -17,7 +25,12 @@ packages=(
   python3-pyatspi
   desktop-file-utils appstream   # the install's desktop entry and metainfo are validated
   librsvg2-bin                   # and its icon drawn
+  "${web_packages[@]}"           # the page, which the tests play
+  chromium chromium-driver       # in a real browser
+  python3-selenium
+  firefox-esr                    # and whose title another browser paints
 )
+if [ "${1:-}" = --web ]; then packages=("${web_packages[@]}"); fi
 
 missing=()
 for p in "${packages[@]}"; do
