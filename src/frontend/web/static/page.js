@@ -149,6 +149,7 @@
         el = document.createElement('div');
         el.className = 'box read-only';
         el.setAttribute('aria-live', 'polite');
+        el.addEventListener('scroll', () => { w.controls[index].scrolled = true; }, {passive: true});
       } else {
         el = document.createElement(flags & kMultiline ? 'textarea' : 'input');
         el.className = 'box';
@@ -212,7 +213,12 @@
         const live = announce ? 'polite' : 'off';
         if (c.el.getAttribute('aria-live') !== live) c.el.setAttribute('aria-live', live);
         c.el.textContent = t;
-        c.el.scrollTop = 0;
+        // A new text starts at its top; asking where the box stands would lay the page out
+        // at once, so only a box the player has scrolled is asked.
+        if (c.scrolled) {
+          c.el.scrollTop = 0;
+          c.scrolled = false;
+        }
       } else if (c.el.value !== text) {
         c.el.value = text;
       }
@@ -311,7 +317,7 @@
         await syncSaves(false);
       } catch (e) {
         // What the storage still holds is the save; memory goes back to it.
-        try { await syncSaves(true); } catch (ignored) { /* the storage is gone altogether */ }
+        await page.reloadSaves();
         return `ブラウザの保存領域に書き込めません（${reason(e)}）`;
       }
       // Asks the browser not to clear the storage when space runs short; it may say no.
@@ -320,7 +326,15 @@
     },
 
     async reloadSaves() {
-      try { await syncSaves(true); } catch (ignored) { /* the game starts without a save */ }
+      try {
+        await syncSaves(true);
+      } catch (ignored) {
+        return;  // the game starts without a save
+      }
+      // A save that failed half-way may have left its temporary file in the storage (the
+      // file system's fsync keeps the folder there); it goes with the next save.
+      for (const name of FS.readdir(kSaveDirectory))
+        if (/^save\.dat\.[A-Za-z0-9]{6}$/.test(name)) FS.unlink(kSaveDirectory + '/' + name);
     },
 
     // For tools that drive the page: resolves once every event the player caused has been
@@ -369,10 +383,13 @@
   async function pump() {
     busy = true;
     try {
+      if (!savesReady) await savesLoaded;
       while (queue.length) {
         const {task} = queue.shift();
         try {
-          await task();
+          // Most events are over at once; only a promise is waited for.
+          const done = task();
+          if (done && typeof done.then === 'function') await done;
         } catch (e) {
           console.error(e);
         }
@@ -383,8 +400,11 @@
     }
   }
 
+  // Calls one of the game's entry points. One that waits for a message box has unwound and
+  // gives a promise of its end; the others are over when they return.
   function call(name, ...args) {
-    return ccall(name, 'number', args.map(() => 'number'), args, {async: true});
+    const ret = Module['_' + name](...args);
+    return Asyncify.currData ? Asyncify.whenDone() : ret;
   }
 
   // A string on the heap for as long as the call runs; the stack is too small for a long name.
@@ -515,12 +535,12 @@
 
   function notice(title, text) { return page.messageBox(false, title, text); }
 
-  function downloadSave() {
+  async function downloadSave() {
     let bytes;
     try {
       bytes = FS.readFile(kSaveFile);
     } catch (e) {
-      post(() => notice('save.dat', 'まだ記録がありません。\nメイン画面の「記憶封印」で記録できます。'));
+      await notice('save.dat', 'まだ記録がありません。\nメイン画面の「記憶封印」で記録できます。');
       return;
     }
     const url = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
@@ -568,7 +588,7 @@
     });
     ended.querySelector('button').addEventListener('click', restart);
     const file = document.getElementById('file');
-    document.getElementById('download').addEventListener('click', downloadSave);
+    document.getElementById('download').addEventListener('click', () => post(downloadSave));
     document.getElementById('load').addEventListener('click', () => file.click());
     file.addEventListener('change', () => {
       const f = file.files[0];
@@ -582,12 +602,15 @@
     waitingForPage = false;
   }
 
-  // The fonts are loaded before the first window is drawn (captions are measured in them), and
-  // the save folder is read from the browser's storage before the game starts.
   const fonts = Promise.race([
     Promise.all([document.fonts.load('16px "Volna Gothic"', 'あ'), document.fonts.load('16px "Volna Brush"', 'ヴ')]),
     new Promise(resolve => setTimeout(resolve, 5000)),
   ]);
+  // The fonts are loaded before the first window is drawn (captions are measured in them). The
+  // save folder is read from the browser's storage meanwhile; nothing the player does reaches
+  // the game before it is there, and the title does not wait for it.
+  let savesLoaded = null;
+  let savesReady = false;  // once loaded, events go to the game in the very event that caused them
   Module.preRun = [].concat(Module.preRun || [], () => {
     // The game draws into the page, so it waits for it.
     if (!desk) {
@@ -596,8 +619,7 @@
     }
     FS.mkdir(kSaveDirectory);
     FS.mount(IDBFS, {}, kSaveDirectory);
-    addRunDependency('saves');
-    page.reloadSaves().then(() => removeRunDependency('saves'));
+    savesLoaded = page.reloadSaves().then(() => { savesReady = true; });
     addRunDependency('fonts');
     fonts.then(() => removeRunDependency('fonts'), () => removeRunDependency('fonts'));
   });
