@@ -145,6 +145,7 @@ class NewGame(PageTest):
         p.click('title.newgame')
         self.assertEqual(p.shown(), ['設定'])
         self.assertEqual(p.focused(), '設定.namae')  # ready for typing
+        self.assertEqual(p.run('return document.querySelector(\'[data-window="設定"] .title-bar\').textContent'), '設定')
         # An empty name is refused with a box the handler waits for; the screen stays.
         p.click('設定.kanryo')
         self.assertEqual(p.shown(), ['設定'])
@@ -158,6 +159,8 @@ class NewGame(PageTest):
         self.assertEqual(p.shown(), ['メイン'])
         self.assertEqual(self.main_values(), NEW_GAME)
         p.click('メイン.togijyo')
+        # Only the beginners' class is open to a new character; the others are not displayed.
+        self.assertEqual([p.displayed('kurasu.bigina'), p.displayed('kurasu.nomaru')], [True, False])
         p.click('kurasu.syosai')
         self.assertEqual(p.caption('sutetasu.namae'), name)
         self.assertEqual(p.run('return document.querySelectorAll("#desk b").length'), 0)
@@ -178,6 +181,26 @@ class NewGame(PageTest):
                          ['title.continue:attributes:style', 'title.help:childList'])
         p.move('title.continue')  # again: already lit, the same help
         self.assertEqual(p.run('return changes.splice(0)'), [])
+
+
+    def test_the_window_is_centred_and_scaled_to_fit(self):
+        p = self.page
+        for width, height in ((1000, 760), (700, 900), (1600, 700)):
+            p.driver.set_window_size(width, height)
+            time.sleep(0.3)
+            client, view = p.run('''return [document.querySelector('[data-window="title"] .client').getBoundingClientRect().toJSON(),
+                                           [document.documentElement.clientWidth, innerHeight]]''')
+            with self.subTest(size=(width, height)):
+                self.assertAlmostEqual(client['width'] / client['height'], 9705 / 6585, places=2)
+                self.assertGreaterEqual(client['x'], 0)
+                self.assertLessEqual(client['x'] + client['width'], view[0])
+                self.assertLessEqual(client['y'] + client['height'], view[1])
+                self.assertAlmostEqual(client['x'] + client['width'] / 2, view[0] / 2, delta=2)
+                # As large as fits: one of the two sides nearly fills the room it has.
+                self.assertTrue(client['width'] > view[0] - 40 or client['y'] + client['height'] > view[1] - 40)
+        # The pointer still finds the buttons at any size.
+        p.move('title.continue')
+        self.assertEqual(p.caption('title.help'), '前回の続きからゲームを開始します。')
 
 
 class Fight(PageTest):
