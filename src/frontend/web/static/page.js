@@ -2,9 +2,10 @@
 // windows' elements, show message boxes, keep the save folder in the browser's storage) and
 // reports what the player does, one event at a time. It decides nothing about the game.
 // Built into volna.js ahead of the module's own code, so `Module` is being set up here.
-'use strict';
 
 (function () {
+  'use strict';
+
   const kSaveDirectory = '/save';
   const kSaveFile = kSaveDirectory + '/save.dat';
   const kLargestSave = 16 * 1024 * 1024;  // the reader reads no more than this
