@@ -73,6 +73,11 @@ TEST(Development, IronLadderThresholdsAreStrictForMaterialAndInclusiveForMoney) 
       {{1}, "4", "999", nullptr},
       {{1}, "4", "1000", "鉄剣　ラスティン"},
       {{1}, "4abc", "1000円", "鉄剣　ラスティン"},  // the leading number counts
+      // Typed through an input method in full-width mode.
+      {{}, "１", "２００", "鉄剣　イグシャス"},
+      {{}, "　１", "１９９", nullptr},
+      {{}, "．５", "２００　", "鉄剣　イグシャス"},
+      {{1}, "４", "1０００", "鉄剣　ラスティン"},
       {{1, 2}, "10", "3000", nullptr},
       {{1, 2}, "11", "2999", nullptr},
       {{1, 2}, "11", "3000", "鉄剣　クーディス"},
@@ -186,6 +191,9 @@ TEST(Development, EachScreenTakesFromBothCopiesAndRefundsAllOnFailure) {
       {"bukai", {"1", "2", "3", "4", "5", "6"}, "199", kFailure, untouched},
       {"bokai", {"1", "2", "3", "4", "5", "6"}, "199", kFailure, "5 6 7 8 9 10 / 5 6 7 8 9 10 / 0 1000 1000"},
       {"bokai", {"", "-3", "", "", "", ""}, "-50", kFailure, "5 6 7 8 9 10 / 5 6 7 8 9 10 / 0 1000 1000"},
+      // Full-width amounts are taken as typed; what is written back is plain ASCII.
+      {"bokai", {"１", "－２．５", "", "", "", ""}, "２００", "information|開発成功！|鉄の兜を開発しました！",
+       "4 8.5 7 8 9 10 / 4 8.5 7 8 9 10 / 0 800 800"},
       {"bukai", {"", "", "", "", "", ""}, "", kFailure, untouched},
   };
   for (const Case& c : cases) {
