@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "core/platform.h"
@@ -26,7 +27,10 @@ class HeadlessPlatform : public Platform {
 
   void messageBox(Icon icon, const std::string& title, const std::string& text) override {
     boxes_.push_back({icon, title, text});
+    if (whileShown_) whileShown_(boxes_.back());
   }
+  // Runs while each box is shown, before it is dismissed: a look at what stands behind it.
+  void whileShown(std::function<void(const RecordedBox&)> look) { whileShown_ = std::move(look); }
   ui::Rect screen() const override { return {0, 0, 1920 * 15, 1080 * 15}; }
   ui::Point defaultPlacement(const ui::Rect&) override {
     const int step = 360 * (cascade_++ % 8);
@@ -47,6 +51,7 @@ class HeadlessPlatform : public Platform {
   std::uint64_t ticks_ = 0;
   int cascade_ = 0;
   std::deque<RecordedBox> boxes_;
+  std::function<void(const RecordedBox&)> whileShown_;
 };
 
 }  // namespace volna
