@@ -136,6 +136,39 @@ TEST(Save, ASecondSaveReplacesTheFirstCompletely) {
     EXPECT_EQ(entry.path().filename(), "save.dat");  // no temporary file left behind
 }
 
+// Linux input methods type some characters in another form than the one the code page holds
+// (〜 where it has ～). The name is kept as typed, written as the code page's bytes, and a
+// continued game shows the code page's form and saves the same bytes again.
+TEST(Save, NamesTypedInAnotherFormOfACodePageCharacterAreKeptInTheCodePagesForm) {
+  const struct {
+    const char* typed;
+    const char* bytes;  // of the character, in the file
+    const char* continued;
+  } names[] = {
+      {"勇者〜", "\x81\x60", "勇者～"}, {"勇者−", "\x81\x7c", "勇者－"}, {"勇者‖", "\x81\x61", "勇者∥"},
+      {"勇者—", "\x81\x5c", "勇者―"}, {"勇者¢", "\x81\x91", "勇者￠"}, {"勇者£", "\x81\x92", "勇者￡"},
+      {"勇者¬", "\x81\xca", "勇者￢"},
+  };
+  for (const auto& n : names) {
+    TempDir dir;
+    {
+      Play play(dir.path());
+      play.newGame(n.typed);
+      EXPECT_EQ(play.msgbox(), "none") << n.typed;
+      EXPECT_EQ(play.text("sutetasu.namae"), n.typed);
+      play.ok("click メイン.kioku");
+      EXPECT_EQ(play.msgbox(), "information|封印完了|記録しました。") << n.typed;
+    }
+    const std::string first = readFile(dir.path() / "save.dat");
+    EXPECT_EQ(splitLines(first)[0], std::string("\"\x97\x45\x8e\xd2") + n.bytes + "\"") << n.typed;
+    Play play(dir.path());
+    play.ok("click title.continue");
+    EXPECT_EQ(play.text("sutetasu.namae"), n.continued);
+    play.ok("click メイン.kioku");
+    EXPECT_EQ(readFile(dir.path() / "save.dat"), first) << n.typed;
+  }
+}
+
 TEST(Save, EachCopyOfAMaterialOrSpellComesFromItsOwnLine) {
   TempDir dir;
   saveNewGame(dir.path());
