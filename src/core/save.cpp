@@ -18,7 +18,6 @@
 #include "core/app.h"
 #include "core/cp932.h"
 #include "core/numbers.h"
-#include "equipment/catalogue.h"
 
 namespace volna::save {
 
@@ -48,11 +47,13 @@ const std::vector<Entry>& layout() {
     };
     add("sutetasu", {"namae"}, Kind::Text);
     add("メイン", {"kin", "hp", "kokyu", "waza", "maryoku", "kansei", "senzai", "kane"}, Kind::Number);
-    // Owned equipment, page by page; the armour of each slot before the weapon of the same slot.
-    for (int page = 1; page <= equipment::kPages; ++page)
-      for (int slot = 0; slot < equipment::kSlots; ++slot)
-        for (auto gear : {equipment::Gear::Armour, equipment::Gear::Weapon})
-          e.push_back({equipment::ownedFlag(gear, page, slot), Kind::Flag});
+    // Owned equipment: the four armour and weapon change pages of eight slots, page by page,
+    // the armour of each slot before the weapon of the same slot. The file fixes these numbers
+    // for itself, whatever the catalogue holds.
+    for (int page = 1; page <= 4; ++page)
+      for (int slot = 0; slot < 8; ++slot)
+        for (const char* window : {"bohenkou", "buhenkou"})
+          e.push_back({window + std::to_string(page) + ".buki(" + std::to_string(slot) + ")", Kind::Flag});
     array("kurasu", "syouri", 4, Kind::Counter);
     add("kurasu", {"bigina", "nomaru", "ekisupato", "ekusutora", "supesyaru"}, Kind::Flag);
     array("matihazure", "syouri", 5, Kind::Counter);

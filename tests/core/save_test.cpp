@@ -10,6 +10,7 @@
 
 #include "core/cp932.h"
 #include "core/save.h"
+#include "equipment/catalogue.h"
 #include "play.h"
 
 namespace volna::testing {
@@ -106,6 +107,21 @@ TEST(Save, AGameWithProgressComesBackExactly) {
   EXPECT_EQ(play("geometry メイン"), "111 222 9705 6585");
   EXPECT_EQ(play("running"), "true");
   EXPECT_EQ(snapshot(play), before);
+}
+
+// The save names the owned flags itself; they must be the catalogue's, on lines 10 to 73, page
+// by page and slot by slot, the armour before the weapon.
+TEST(Save, LinesTenToSeventyThreeAreTheOwnedFlagsOfTheCatalogue) {
+  const auto fields = save::savedFields();
+  ASSERT_EQ(fields.size(), 149u);
+  std::vector<std::string> owned;
+  for (int page = 1; page <= equipment::kPages; ++page)
+    for (int slot = 0; slot < equipment::kSlots; ++slot)
+      for (auto gear : {equipment::Gear::Armour, equipment::Gear::Weapon})
+        owned.push_back(equipment::ownedFlag(gear, page, slot));
+  EXPECT_EQ(std::vector<std::string>(fields.begin() + 9, fields.begin() + 73), owned);
+  EXPECT_EQ(fields[9], "bohenkou1.buki(0)");
+  EXPECT_EQ(fields[72], "buhenkou4.buki(7)");
 }
 
 TEST(Save, ASecondSaveReplacesTheFirstCompletely) {
