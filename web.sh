@@ -23,8 +23,12 @@ if [ -z "${EM_CACHE:-}" ] && [ ! -w /usr/share/emscripten/cache ]; then
 fi
 
 site="$PWD/build-web"
-emcmake cmake -S . -B build-wasm -DCMAKE_BUILD_TYPE=Release -DVOLNA_QT=OFF -DVOLNA_TESTS=OFF \
-  -DVOLNA_WEB_SITE="$site" >/dev/null
+# emcmake names the command it runs; only a failure is worth reading.
+if ! log=$(emcmake cmake -S . -B build-wasm -DCMAKE_BUILD_TYPE=Release -DVOLNA_QT=OFF -DVOLNA_TESTS=OFF \
+  -DVOLNA_WEB_SITE="$site" 2>&1); then
+  echo "$log" >&2
+  exit 1
+fi
 cmake --build build-wasm -j"$(nproc)" --target web
 
 if [ "${1:-}" = --build-only ]; then exit 0; fi

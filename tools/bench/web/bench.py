@@ -220,7 +220,10 @@ def main():
     for figure, value, unit, anchor, anchor_text, anchor_value, goal in rows:
         ratio = value / anchor_value if anchor_value else 0
         text = f'{value:.3f} {unit}' if unit == 'ms' else f'{value:.2f} {unit}'
-        print(f'{figure:36} {text:>12}   {anchor:34} {anchor_text + " " + unit:>10} {ratio:6.2f}x   {goal}')
+        limit = float(goal.split()[1].rstrip('x'))
+        met = (ratio if goal.endswith('x') else value) <= limit
+        print(f'{figure:36} {text:>12}   {anchor:34} {anchor_text + " " + unit:>10} {ratio:6.2f}x   '
+              f'{goal} ({"met" if met else "not met"})')
 
 
 if __name__ == '__main__':
