@@ -52,7 +52,7 @@ done
 missing=()
 for p in "${wanted[@]}"; do
   [[ " ${missing[*]} " == *" $p "* ]] && continue
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
