@@ -49,7 +49,10 @@ for f in usr/games/volna usr/share/man/man6/volna.6.gz usr/share/man/ja/man6/vol
 done
 grep -qxF 'Exec="/usr/games/volna"' "$play/root/usr/share/applications/org.example.volna.desktop"
 desktop-file-validate "$play/root/usr/share/applications/org.example.volna.desktop"
-appstreamcli validate --pedantic --no-net "$play/root/usr/share/metainfo/org.example.volna.metainfo.xml"
+# With the network too: the metainfo may name no address that cannot be reached.
+for net in --no-net ""; do
+  appstreamcli validate --pedantic $net "$play/root/usr/share/metainfo/org.example.volna.metainfo.xml"
+done
 
 cp "$src/tests/install/play_installed.sh" "$play/"
 mkdir "$play/home"
