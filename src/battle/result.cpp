@@ -37,7 +37,7 @@ void activated(App& app, Window& kekka) {
 void complete(App& app, Window& kekka, Control&) {
   std::array<double, kRows.size()> amount{};
   for (std::size_t i = 0; i < kRows.size(); ++i)
-    amount[i] = leadingNumber(kekka.control(kRows[i].box).text);
+    amount[i] = typedNumber(kekka.control(kRows[i].box).text);
   const auto& [tai, kokyu, kin, waza, ma, kan, sen] = amount;
   const double sum = kokyu + kin + waza + ma + kan + sen + tai;
 

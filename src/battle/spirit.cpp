@@ -39,7 +39,8 @@ void convert(App& app, Window& tukau, Into into) {
     app.setHelp(tukau, "気合を使う数が設定されていません。");
     return;
   }
-  const double n = leadingNumber(chosen);
+  // The count is the player's entry (picked from the list), read like every typed amount.
+  const double n = typedNumber(chosen);
   const Field hp = app.field("sento.hp");
   const Field breath = app.field("sento.kokyu");
   const double fullHp = app.field("メイン.hp").number();

@@ -1,6 +1,7 @@
 #pragma once
 
-// The save file is CP932 text; the game's own strings are UTF-8.
+// The save file is CP932 text; the game's own strings are UTF-8. The conversion is the
+// project's own (src/core/cp932_table.cpp), so every build writes the same bytes.
 
 #include <optional>
 #include <string>
@@ -8,29 +9,12 @@
 
 namespace volna {
 
-// Both converters, opened once and used for many texts (a whole save or continue).
-class Cp932 {
- public:
-  Cp932();
-  ~Cp932();
-  Cp932(const Cp932&) = delete;
-  Cp932& operator=(const Cp932&) = delete;
-
-  // nullopt when the text holds a character CP932 cannot encode (or is not valid UTF-8).
-  std::optional<std::string> encode(std::string_view utf8);
-  // nullopt when the bytes are not valid CP932.
-  std::optional<std::string> decode(std::string_view bytes);
-  // Whether the text survives a trip through CP932 unchanged.
-  bool roundTrips(std::string_view utf8);
-
- private:
-  void* toCp932_;
-  void* fromCp932_;
-};
-
-// One-off conversions, each opening its own converter.
+// nullopt when the text holds a character CP932 has no code for, or is not valid UTF-8.
+// Characters that Linux input methods type where the code page has another form of the same
+// character (〜 U+301C for ～ U+FF5E, − U+2212 for － U+FF0D, ‖ U+2016, — U+2014, ¢, £, ¬) are
+// written as the code page's form.
 std::optional<std::string> toCp932(std::string_view utf8);
+// nullopt when the bytes are not CP932.
 std::optional<std::string> fromCp932(std::string_view bytes);
-bool cp932RoundTrips(std::string_view utf8);
 
 }  // namespace volna

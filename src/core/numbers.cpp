@@ -90,6 +90,41 @@ double leadingNumber(std::string_view text) {
   return n ? toDouble(text.substr(0, n)) : 0.0;
 }
 
+std::string halfWidth(std::string_view typed) {
+  std::string out;
+  out.reserve(typed.size());
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(typed[i + k]); };
+    if (i + 2 < typed.size()) {
+      // U+FF01..U+FF3F are EF BC 81..BF and U+FF40..U+FF5E are EF BD 80..9E in UTF-8.
+      if (byte(0) == 0xEF && byte(1) == 0xBC && byte(2) >= 0x81 && byte(2) <= 0xBF) {
+        out += static_cast<char>(byte(2) - 0x60);
+        i += 2;
+        continue;
+      }
+      if (byte(0) == 0xEF && byte(1) == 0xBD && byte(2) >= 0x80 && byte(2) <= 0x9E) {
+        out += static_cast<char>(byte(2) - 0x20);
+        i += 2;
+        continue;
+      }
+      if (byte(0) == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) {  // U+3000
+        out += ' ';
+        i += 2;
+        continue;
+      }
+      if (byte(0) == 0xE2 && byte(1) == 0x88 && byte(2) == 0x92) {  // U+2212
+        out += '-';
+        i += 2;
+        continue;
+      }
+    }
+    out += typed[i];
+  }
+  return out;
+}
+
+double typedNumber(std::string_view typed) { return leadingNumber(halfWidth(typed)); }
+
 std::optional<double> strictNumber(std::string_view text) {
   text = trimBlanks(text);
   const std::size_t n = numberLength(text);

@@ -18,7 +18,6 @@
 #include "core/app.h"
 #include "core/cp932.h"
 #include "core/numbers.h"
-#include "equipment/catalogue.h"
 
 namespace volna::save {
 
@@ -48,11 +47,13 @@ const std::vector<Entry>& layout() {
     };
     add("sutetasu", {"namae"}, Kind::Text);
     add("メイン", {"kin", "hp", "kokyu", "waza", "maryoku", "kansei", "senzai", "kane"}, Kind::Number);
-    // Owned equipment, page by page; the armour of each slot before the weapon of the same slot.
-    for (int page = 1; page <= equipment::kPages; ++page)
-      for (int slot = 0; slot < equipment::kSlots; ++slot)
-        for (auto gear : {equipment::Gear::Armour, equipment::Gear::Weapon})
-          e.push_back({equipment::ownedFlag(gear, page, slot), Kind::Flag});
+    // Owned equipment: the four armour and weapon change pages of eight slots, page by page,
+    // the armour of each slot before the weapon of the same slot. The file fixes these numbers
+    // for itself, whatever the catalogue holds.
+    for (int page = 1; page <= 4; ++page)
+      for (int slot = 0; slot < 8; ++slot)
+        for (const char* window : {"bohenkou", "buhenkou"})
+          e.push_back({window + std::to_string(page) + ".buki(" + std::to_string(slot) + ")", Kind::Flag});
     array("kurasu", "syouri", 4, Kind::Counter);
     add("kurasu", {"bigina", "nomaru", "ekisupato", "ekusutora", "supesyaru"}, Kind::Flag);
     array("matihazure", "syouri", 5, Kind::Counter);
@@ -95,14 +96,15 @@ std::string notAFile(mode_t mode) {
   return std::string("save.dat はファイルではなく") + what + "です。";
 }
 
-// A text the file can hold: no quote or line break, and nothing CP932 would change.
-bool storable(std::string_view text, Cp932& cp932) {
-  return text.find_first_of("\"\r\n") == std::string_view::npos && cp932.roundTrips(text);
+// The bytes of a caption between the quotes of its line, when the file can hold it: no quote
+// or line break, and only characters CP932 has.
+std::optional<std::string> storedBytes(std::string_view text) {
+  if (text.find_first_of("\"\r\n") != std::string_view::npos) return std::nullopt;
+  return toCp932(text);
 }
 
 // The whole file as it would be written, or the reason it cannot be.
 std::optional<std::string> encode(App& app, std::string& why) {
-  Cp932 cp932;  // once for the whole file, not once a line
   std::string out;
   std::size_t line = 0;
   for (const Entry& e : layout()) {
@@ -112,7 +114,7 @@ std::optional<std::string> encode(App& app, std::string& why) {
       out += f.visible() ? "#TRUE#" : "#FALSE#";
     } else {
       const std::string text = f.text();
-      const auto bytes = storable(text, cp932) ? cp932.encode(text) : std::nullopt;
+      const auto bytes = storedBytes(text);
       if (!bytes) {
         why = lineError(line, e.field + " に記録できない文字があります。");
         return std::nullopt;
@@ -260,7 +262,6 @@ std::optional<std::vector<Value>> decode(const std::string& bytes, std::string& 
     return std::nullopt;
   }
 
-  Cp932 cp932;  // once for the whole file, not once a line
   std::vector<Value> values;
   for (std::size_t i = 0; i < layout().size(); ++i) {
     const Entry& e = layout()[i];
@@ -279,12 +280,12 @@ std::optional<std::vector<Value>> decode(const std::string& bytes, std::string& 
       why = lineError(line, "\"\" で囲まれた文字列のはずです。");
       return std::nullopt;
     }
-    const auto text = cp932.decode(raw.substr(1, raw.size() - 2));
+    const auto text = fromCp932(std::string_view(raw).substr(1, raw.size() - 2));
     if (!text) {
       why = lineError(line, "文字コードが正しくありません。");
       return std::nullopt;
     }
-    if (!storable(*text, cp932)) {
+    if (!storable(*text)) {
       why = lineError(line, "記録できない文字（改行など）があります。");
       return std::nullopt;
     }
@@ -308,10 +309,7 @@ std::optional<std::vector<Value>> decode(const std::string& bytes, std::string& 
 
 }  // namespace
 
-bool storable(std::string_view text) {
-  Cp932 cp932;
-  return storable(text, cp932);
-}
+bool storable(std::string_view text) { return storedBytes(text).has_value(); }
 
 std::vector<std::string> savedFields() {
   std::vector<std::string> fields;

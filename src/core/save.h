@@ -19,10 +19,11 @@ namespace volna::save {
 // The saved fields in file order, one a line.
 std::vector<std::string> savedFields();
 
-// Whether a caption can be kept between the quotes of one line and read back unchanged: it
-// survives CP932 and holds no double quote (nothing is escaped) and no CR or LF. The writer
-// refuses, and the reader rejects, every other text, so a game that was continued can always
-// be saved again.
+// Whether a caption can be kept between the quotes of one line: it holds no double quote
+// (nothing is escaped), no CR or LF, and only characters CP932 has a code for. A character
+// typed in another form of one the code page holds (〜 for ～) is written as the code page's
+// form, which a continued game shows. The writer refuses, and the reader rejects, every other
+// text, so a game that was continued can always be saved again.
 bool storable(std::string_view text);
 
 // No save is larger: the writer refuses to write more and the reader to read more (up to the

@@ -127,8 +127,8 @@ int match(App& app, const Smithy& s, const std::array<double, kMaterials>& use, 
 // item; when none does, everything is given back in the same order.
 void develop(App& app, Window& w, const Smithy& s) {
   std::array<double, kMaterials> use{};
-  for (int i = 0; i < kMaterials; ++i) use[i] = app.field(s.own, kMaterialRows[i].entry).number();
-  const double money = app.field(s.own, "tukaukane").number();
+  for (int i = 0; i < kMaterials; ++i) use[i] = app.field(s.own, kMaterialRows[i].entry).typedNumber();
+  const double money = app.field(s.own, "tukaukane").typedNumber();
 
   // Every field the attempt writes, in the order it writes them, with the amount it takes.
   // Only this screen's own counts and money limit what may be used.
@@ -148,14 +148,18 @@ void develop(App& app, Window& w, const Smithy& s) {
   for (const Change& c : changes) {
     const double taken = c.field.number() - c.amount;
     refused = refused || (c.limits && taken < 0);
-    // Amounts so large that taking or giving back leaves the numbers behind are refused alike.
-    refused = refused || !std::isfinite(c.amount) || !std::isfinite(taken) || !std::isfinite(taken + c.amount);
+    // Amounts so large that taking leaves the numbers behind are refused alike.
+    refused = refused || !std::isfinite(c.amount) || !std::isfinite(taken);
   }
   if (refused) {
     app.setHelp(w, kOutOfRange);
     return;
   }
 
+  // Giving back restores what each field held: adding the amount to a count written with
+  // fifteen digits would not return a count that an amount of more digits was taken from.
+  std::vector<std::string> before;
+  for (const Change& c : changes) before.push_back(c.field.text());
   for (Change& c : changes) c.field.setNumber(c.field.number() - c.amount);
   const int row = match(app, s, use, money);
   if (row >= 0) {
@@ -165,7 +169,7 @@ void develop(App& app, Window& w, const Smithy& s) {
     return;
   }
   app.message(Icon::Information, "開発失敗・・・", "開発に失敗しました・・・");
-  for (Change& c : changes) c.field.setNumber(c.field.number() + c.amount);
+  for (std::size_t i = 0; i < changes.size(); ++i) changes[i].field.setText(before[i]);
 }
 
 void developWeapon(App& app, Window& w, Control&) { develop(app, w, kWeaponSmithy); }

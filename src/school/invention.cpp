@@ -17,7 +17,7 @@ namespace {
 
 std::string entryOf(std::string_view material) { return "tukau" + std::string(material); }
 
-double entry(Window& mahatu, std::string_view box) { return leadingNumber(mahatu.control(box).text); }
+double entry(Window& mahatu, std::string_view box) { return typedNumber(mahatu.control(box).text); }
 
 void refreshKnowledge(App& app, Window& w) { w.control("tisiki").text = app.field("sutetasu.ruiti").text(); }
 

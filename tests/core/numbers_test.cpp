@@ -30,6 +30,28 @@ TEST(StrictNumber, AcceptsOnlyAWholeNumberWithSurroundingBlanks) {
     EXPECT_FALSE(strictNumber(junk).has_value()) << '"' << junk << '"';
 }
 
+// What an input method types in full-width mode reads as the same keys typed without it; the
+// two readers of captions (and so the save) still take ASCII numbers only.
+TEST(TypedNumber, ReadsFullWidthFormsAsTheirAsciiKeys) {
+  const struct {
+    const char* typed;
+    double value;
+  } cases[] = {
+      {"１０", 10},          {"－５", -5},           {"．５", 0.5},        {"＋３", 3},
+      {"−２", -2},           // U+2212 MINUS SIGN
+      {"　　７", 7},         // ideographic spaces before the number
+      {"\t　 －１２．２５　個", -12.25},
+      {"1０.５", 10.5},      {"-１", -1},            {"１Ｅ３", 1000},     {"１２ａｂｃ", 12},
+      {"１，０００", 1},     {"ー５", 0},            // U+30FC is the long vowel mark, no minus
+      {"－　５", 0},         {"～５", 0},            {"", 0},              {"５", 5},
+      {"\xEF\xBC", 0},     // a cut-off character is no digit
+  };
+  for (const auto& c : cases) EXPECT_EQ(typedNumber(c.typed), c.value) << '"' << c.typed << '"';
+  EXPECT_EQ(halfWidth("－１．５　個"), "-1.5 個");
+  EXPECT_EQ(leadingNumber("１０"), 0);
+  EXPECT_FALSE(strictNumber("１０").has_value());
+}
+
 TEST(PlainText, WritesNumbersWithoutDecorations) {
   const struct {
     double value;

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "core/save.h"
+#include "equipment/catalogue.h"
 #include "play.h"
 
 namespace volna::testing {
@@ -107,6 +108,21 @@ TEST(Save, AGameWithProgressComesBackExactly) {
   EXPECT_EQ(snapshot(play), before);
 }
 
+// The save names the owned flags itself; they must be the catalogue's, on lines 10 to 73, page
+// by page and slot by slot, the armour before the weapon.
+TEST(Save, LinesTenToSeventyThreeAreTheOwnedFlagsOfTheCatalogue) {
+  const auto fields = save::savedFields();
+  ASSERT_EQ(fields.size(), 149u);
+  std::vector<std::string> owned;
+  for (int page = 1; page <= equipment::kPages; ++page)
+    for (int slot = 0; slot < equipment::kSlots; ++slot)
+      for (auto gear : {equipment::Gear::Armour, equipment::Gear::Weapon})
+        owned.push_back(equipment::ownedFlag(gear, page, slot));
+  EXPECT_EQ(std::vector<std::string>(fields.begin() + 9, fields.begin() + 73), owned);
+  EXPECT_EQ(fields[9], "bohenkou1.buki(0)");
+  EXPECT_EQ(fields[72], "buhenkou4.buki(7)");
+}
+
 TEST(Save, ASecondSaveReplacesTheFirstCompletely) {
   TempDir dir;
   saveNewGame(dir.path());
@@ -118,6 +134,39 @@ TEST(Save, ASecondSaveReplacesTheFirstCompletely) {
   EXPECT_EQ(lines[0], "\"\x95\xca\x82\xcc\x96\xbc\x91\x4f\"");  // 別の名前 in CP932
   for (const auto& entry : fs::directory_iterator(dir.path()))
     EXPECT_EQ(entry.path().filename(), "save.dat");  // no temporary file left behind
+}
+
+// Linux input methods type some characters in another form than the one the code page holds
+// (〜 where it has ～). The name is kept as typed, written as the code page's bytes, and a
+// continued game shows the code page's form and saves the same bytes again.
+TEST(Save, NamesTypedInAnotherFormOfACodePageCharacterAreKeptInTheCodePagesForm) {
+  const struct {
+    const char* typed;
+    const char* bytes;  // of the character, in the file
+    const char* continued;
+  } names[] = {
+      {"勇者〜", "\x81\x60", "勇者～"}, {"勇者−", "\x81\x7c", "勇者－"}, {"勇者‖", "\x81\x61", "勇者∥"},
+      {"勇者—", "\x81\x5c", "勇者―"}, {"勇者¢", "\x81\x91", "勇者￠"}, {"勇者£", "\x81\x92", "勇者￡"},
+      {"勇者¬", "\x81\xca", "勇者￢"},
+  };
+  for (const auto& n : names) {
+    TempDir dir;
+    {
+      Play play(dir.path());
+      play.newGame(n.typed);
+      EXPECT_EQ(play.msgbox(), "none") << n.typed;
+      EXPECT_EQ(play.text("sutetasu.namae"), n.typed);
+      play.ok("click メイン.kioku");
+      EXPECT_EQ(play.msgbox(), "information|封印完了|記録しました。") << n.typed;
+    }
+    const std::string first = readFile(dir.path() / "save.dat");
+    EXPECT_EQ(splitLines(first)[0], std::string("\"\x97\x45\x8e\xd2") + n.bytes + "\"") << n.typed;
+    Play play(dir.path());
+    play.ok("click title.continue");
+    EXPECT_EQ(play.text("sutetasu.namae"), n.continued);
+    play.ok("click メイン.kioku");
+    EXPECT_EQ(readFile(dir.path() / "save.dat"), first) << n.typed;
+  }
 }
 
 TEST(Save, EachCopyOfAMaterialOrSpellComesFromItsOwnLine) {

@@ -73,6 +73,11 @@ TEST(Development, IronLadderThresholdsAreStrictForMaterialAndInclusiveForMoney) 
       {{1}, "4", "999", nullptr},
       {{1}, "4", "1000", "鉄剣　ラスティン"},
       {{1}, "4abc", "1000円", "鉄剣　ラスティン"},  // the leading number counts
+      // Typed through an input method in full-width mode.
+      {{}, "１", "２００", "鉄剣　イグシャス"},
+      {{}, "　１", "１９９", nullptr},
+      {{}, "．５", "２００　", "鉄剣　イグシャス"},
+      {{1}, "４", "1０００", "鉄剣　ラスティン"},
       {{1, 2}, "10", "3000", nullptr},
       {{1, 2}, "11", "2999", nullptr},
       {{1, 2}, "11", "3000", "鉄剣　クーディス"},
@@ -186,6 +191,9 @@ TEST(Development, EachScreenTakesFromBothCopiesAndRefundsAllOnFailure) {
       {"bukai", {"1", "2", "3", "4", "5", "6"}, "199", kFailure, untouched},
       {"bokai", {"1", "2", "3", "4", "5", "6"}, "199", kFailure, "5 6 7 8 9 10 / 5 6 7 8 9 10 / 0 1000 1000"},
       {"bokai", {"", "-3", "", "", "", ""}, "-50", kFailure, "5 6 7 8 9 10 / 5 6 7 8 9 10 / 0 1000 1000"},
+      // Full-width amounts are taken as typed; what is written back is plain ASCII.
+      {"bokai", {"１", "－２．５", "", "", "", ""}, "２００", "information|開発成功！|鉄の兜を開発しました！",
+       "4 8.5 7 8 9 10 / 4 8.5 7 8 9 10 / 0 800 800"},
       {"bukai", {"", "", "", "", "", ""}, "", kFailure, untouched},
   };
   for (const Case& c : cases) {
@@ -195,6 +203,66 @@ TEST(Development, EachScreenTakesFromBothCopiesAndRefundsAllOnFailure) {
     EXPECT_EQ(play.msgbox(), c.message) << c.screen << " " << c.money;
     EXPECT_EQ(ledger(play), c.after) << c.screen << " " << c.money;
     EXPECT_EQ(play.msgbox(), "none");
+  }
+}
+
+// A failed attempt gives back exactly what it took, however many digits the amounts have: the
+// counts written after taking keep fifteen digits, so adding the amount back would miss.
+TEST(Development, AFailedAttemptLeavesEveryFieldAsItWasWhateverItsDigits) {
+  using Six = std::array<const char*, 6>;
+  struct Case {
+    const char* what;
+    Six own;    // this screen's counts
+    Six other;  // the other screen's
+    const char* money;
+    Six use;
+    const char* entry;  // money
+    const char* open;   // this screen's counts / the other's / its money and the main screen's,
+                        // while the failure message is shown
+  };
+  const Six empty{"", "", "", "", "", ""};
+  const Six zero{"0", "0", "0", "0", "0", "0"};
+  const Six held{"5", "6", "7", "8", "9", "10"};
+  const Case cases[] = {
+      {"a new game, 鉄 and money of 19 digits", zero, zero, "0",
+       {"-1234567890123454321", "", "", "", "", ""}, "-1234567890123454321",
+       "1.23456789012345E+18 0 0 0 0 0 / 1.23456789012345E+18 0 0 0 0 0 / 1.23456789012345E+18 1.23456789012345E+18"},
+      {"a new game, money of 19 digits", zero, zero, "0", empty, "-1234567890123456789",
+       "0 0 0 0 0 0 / 0 0 0 0 0 0 / 1.23456789012346E+18 1.23456789012346E+18"},
+      {"16 digits", held, held, "1000", {"", "-1234567890123456", "", "", "", ""}, "",
+       "5 1.23456789012346E+15 7 8 9 10 / 5 1.23456789012346E+15 7 8 9 10 / 1000 1000"},
+      {"20 digits", held, held, "1000", {"", "", "-12345678901234567890", "", "", ""}, "",
+       "5 6 1.23456789012346E+19 8 9 10 / 5 6 1.23456789012346E+19 8 9 10 / 1000 1000"},
+      {"-1e300", held, held, "1000", {"", "", "", "-1e300", "", ""}, "-1e300",
+       "5 6 7 1E+300 9 10 / 5 6 7 1E+300 9 10 / 1E+300 1E+300"},
+      {"1e300 from a count that holds it, the other copy far below", {"5", "6", "7", "8", "1E+300", "10"}, held,
+       "1000", {"", "", "", "", "1e300", ""}, "", "5 6 7 8 0 10 / 5 6 7 8 -1E+300 10 / 1000 1000"},
+      {"17 digits of money", held, held, "12345678901234567", empty, "12345678901234566",
+       "5 6 7 8 9 10 / 5 6 7 8 9 10 / 2 2"},
+  };
+  for (const char* screen : {"bukai", "bokai"}) {
+    const std::string other = std::string(screen) == "bukai" ? "bokai" : "bukai";
+    const auto view = [&](Play& play) {
+      std::string out;
+      for (const std::string& w : {std::string(screen), other}) {
+        for (const char* c : kCounts) out += play.text(w + "." + c) + " ";
+        out += "/ ";
+      }
+      return out + play.text(std::string(screen) + ".kane") + " " + play.text("メイン.kane");
+    };
+    for (const Case& c : cases) {
+      const std::string what = std::string(screen) + ": " + c.what;
+      Play play;
+      openSmithy(play, screen, {c.own, c.money});
+      for (int i = 0; i < 6; ++i) play.set(other + "." + kCounts[i], c.other[i]);
+      const std::string before = ledger(play);
+      std::string open;
+      play.platform().whileShown([&](const RecordedBox&) { open = view(play); });
+      attempt(play, screen, c.use, c.entry);
+      EXPECT_EQ(play.msgbox(), kFailure) << what;
+      EXPECT_EQ(open, c.open) << what;
+      EXPECT_EQ(ledger(play), before) << what;
+    }
   }
 }
 

@@ -17,8 +17,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -704,6 +706,94 @@ TEST(Game, SmithedGearIsShownWornAndFoughtWith) {
   EXPECT_EQ(game.text("sento.bou"), "26");
 }
 
+// A part of a long text keeps whole characters: no half of a surrogate pair, no character
+// without the marks that follow it, no CR without its LF.
+TEST(LongCaptions, APartOfATextEndsBetweenWholeCharacters) {
+  const std::string texts[] = {
+      "a𠮷b\r\nか\xE3\x82\x99き\r\n\r\ne\xCC\x81\xCC\x82z",  // か with a combining voiced mark, e with two accents
+      "𠮷𠮷𠮷",
+      "\r\n\r\n",
+  };
+  for (const std::string& text : texts) {
+    const QString whole = displayText(text);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, whole);
+    for (std::size_t bytes = 0; bytes <= text.size() + 1; ++bytes) {
+      const QString start = displayStart(text, bytes), end = displayEnd(text, bytes);
+      EXPECT_TRUE(whole.startsWith(start)) << text << " " << bytes;
+      EXPECT_TRUE(whole.endsWith(end)) << text << " " << bytes;
+      EXPECT_LE(std::size_t(start.toUtf8().size()), bytes) << text << " " << bytes;
+      EXPECT_LE(std::size_t(end.toUtf8().size()), bytes) << text << " " << bytes;
+      graphemes.setPosition(start.size());
+      EXPECT_TRUE(graphemes.isAtBoundary()) << text << " " << bytes;
+      graphemes.setPosition(whole.size() - end.size());
+      EXPECT_TRUE(graphemes.isAtBoundary()) << text << " " << bytes;
+    }
+    EXPECT_EQ(displayStart(text, text.size()), whole);
+    EXPECT_EQ(displayEnd(text, text.size()), whole);
+  }
+}
+
+// A label lays out only what it can show. A name of ten million letters without a break
+// opportunity (the name has no length limit and a save may hold it), or money written with ten
+// million digits, would take minutes to lay out whole: every screen showing them must open at
+// once and look as with a caption of a few hundred characters, the model keeping all of it.
+TEST(LongCaptions, ScreensOpenAtOnceAndShowWhatAShortCaptionShows) {
+  const std::string name(10'000'000, 'a');
+  const std::string money = "0." + std::string(10'000'000, '0') + "1";
+  Game game;
+  game.newGame("勇者");
+  // Seconds of processor time, so that other programs on a busy machine do not count.
+  const auto seconds = [] {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+  };
+  double start = 0;
+  // Shows a screen, painted, in well under a second (a whole layout takes minutes); then the
+  // label must look as it does with the short caption, which is laid out whole.
+  const auto opens = [&](const char* window, const std::function<void()>& open, const char* label,
+                         const std::string& shortCaption) {
+    start = seconds();
+    open();
+    WindowWidget& w = game.widget(window);
+    onScreen(w);
+    EXPECT_LT(seconds() - start, 1.0) << window;
+    EXPECT_TRUE(w.isVisible()) << window;
+    const Field f = game.app.field(std::string(window) + "." + label);
+    const std::string whole = f.text();
+    const QRect row = touched(game.def(window, label).rect).adjusted(-w.width(), 0, w.width(), 0);
+    const QImage shown = w.grab().toImage().copy(row);
+    f.setText(shortCaption);
+    game.desktop.sync();
+    EXPECT_TRUE(w.grab().toImage().copy(row) == shown) << window << "." << label;
+    EXPECT_GT(lightPixels(shown, shown.rect()), 3) << window << "." << label;
+    f.setText(whole);
+    game.desktop.sync();
+  };
+  game.app.field("sutetasu.namae").setText(name);
+  opens("メイン", [&] {
+    game.app.field("メイン.kane").setText(money);
+    game.desktop.sync();
+  }, "kane", std::string(600, '0') + "1");
+  game.click("メイン", "togijyo");
+  opens("sutetasu", [&] { game.click("kurasu", "syosai"); }, "namae", name.substr(0, 600));
+  game.click("sutetasu", "modoru");
+  game.random.push(0);  // ケイ
+  opens("sento", [&] { game.click("kurasu", "bigina"); }, "namae", name.substr(0, 600));
+  EXPECT_EQ(game.text("sento.namae"), name);
+
+  // Enduring writes the name into the help box, which shows the start of its text.
+  start = seconds();
+  game.click("sento", "taeru");
+  onScreen(game.widget("sento"));
+  EXPECT_LT(seconds() - start, 1.0);
+  EXPECT_EQ(game.text("sento.help"), name + "はじっと耐えて呼吸を整え、気合を溜めた。");
+  const QString help = static_cast<QPlainTextEdit*>(game.widget("sento").child("help"))->toPlainText();
+  EXPECT_GT(help.size(), 1000);
+  EXPECT_LT(help.size(), 100'000);
+  EXPECT_EQ(help, QString(help.size(), QChar('a')));
+}
+
 TEST(Game, TheCloseBoxEndsTheProgram) {
   for (bool inGame : {false, true}) {
     Game game;
@@ -718,3 +808,4 @@ TEST(Game, TheCloseBoxEndsTheProgram) {
 
 }  // namespace
 }  // namespace volna::qt
+

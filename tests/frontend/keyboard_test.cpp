@@ -330,5 +330,21 @@ TEST_F(Accessible, TheBattleScreenHidesItsFlagsAndTellsItsMessagesAndDisabledCom
   EXPECT_GE(helpTold, 1);  // the message in the help box
 }
 
+// A screen reader is given the start of a very long caption (a name of ten million letters),
+// as much as the label could ever show, not ten megabytes to send and speak.
+TEST_F(Accessible, AVeryLongCaptionIsToldByItsStart) {
+  Game game;
+  game.newGame("勇者");
+  game.app.field("sutetasu.namae").setText(std::string(10'000'000, 'a'));
+  game.click("メイン", "togijyo");
+  game.click("kurasu", "syosai");
+  std::string told;
+  for (const Seen& s : childrenOf(game.widget("sutetasu")))
+    if (s.name.rfind("aaa", 0) == 0) told = s.name;
+  EXPECT_GE(told.size(), 1000u);
+  EXPECT_LE(told.size(), kLongestShown);
+  EXPECT_EQ(told, std::string(told.size(), 'a'));
+}
+
 }  // namespace
 }  // namespace volna::qt

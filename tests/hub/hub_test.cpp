@@ -50,6 +50,9 @@ TEST(Setup, RefusesNamesItCannotKeepAndChangesNothing) {
       {"line\\n", "名前に使えない文字が含まれています。"},
       {"😀", "名前に使えない文字が含まれています。"},
       {"한글", "名前に使えない文字が含まれています。"},
+      // The code page's bytes for these are the ASCII backslash and tilde: another character.
+      {"¥100", "名前に使えない文字が含まれています。"},
+      {"‾", "名前に使えない文字が含まれています。"},
   };
   for (const auto& r : refusals) {
     Play play;

@@ -184,8 +184,9 @@ TEST(Arena, ReseedsBeforeItDraws) {
   Game play;
   open(play);
   const int reseeds = play.random().reseeds();
-  // The headless clock counts up from the seed: the arena's reseed takes the next value.
-  const std::uint64_t next = play.platform().clock() + 1;
+  // The arena's reseed takes the clock's next value, which a copy of the platform tells.
+  HeadlessPlatform copy = play.platform();
+  const std::uint64_t next = copy.clock();
   ClockedRandom expected([next] { return next; });
   const std::string fighter[] = {"ケイ", "ショウ", "テッド", "ダンカン", "ゴラン", "ササ",
                                  "ヌーク", "コイス", "エナン", "ジョイ", "コウ"};

@@ -375,6 +375,12 @@ TEST(Invention, TheRangeCheckAndWhatTheEntriesMean) {
        "10 10 10 10 10 10 500 500"},
       {"a minus sign raises the count", {{"doku", "-5"}, {"tisiki", "-1.5"}}, "", "10 10 15 10 10 10 501.5 501.5"},
       {"leading numbers only", {{"ha", "4個"}, {"inseki", "たくさん"}}, "", "10 10 10 6 10 10 500 500"},
+      // Typed through an input method in full-width mode: the same amounts as the ASCII keys.
+      {"full-width amounts", {{"ao", "１０"}, {"ha", "　４個"}, {"tisiki", "５００"}}, "", "0 10 10 6 10 10 0 0"},
+      {"full-width signs and point", {{"doku", "－５"}, {"mizu", "−．５"}, {"tisiki", "－1．５"}}, "",
+       "10 10.5 15 10 10 10 501.5 501.5"},
+      {"full-width beyond what is held", {{"bi", "１１"}}, "材料や知識が持っている範囲を越えています。",
+       "10 10 10 10 10 10 500 500"},
       {"too large to count", {{"ao", "1e400"}}, "材料や知識が持っている範囲を越えています。", "10 10 10 10 10 10 500 500"},
       {"a material raised beyond the numbers", {{"mizu", "-1e400"}}, "材料や知識が持っている範囲を越えています。",
        "10 10 10 10 10 10 500 500"},

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include "core/save.h"
 #include "play.h"
@@ -124,6 +127,34 @@ TEST(Driver, TheSameSeedRepeatsTheSameDraws) {
     a.random().reseed();
     b.random().reseed();
     EXPECT_EQ(a.random().draw(), b.random().draw());
+  }
+}
+
+// Every reseed of a seeded run takes a value mixed from the seed and the number of reseeds so
+// far, so no seed replays another's draws at any shift (with a count from the seed, seed 2
+// would play seed 1 one reseed later), and a seed still repeats itself exactly.
+TEST(Driver, DifferentSeedsShareNoStretchOfDraws) {
+  TempDir dir;
+  // The first three draws after each of the first reseeds.
+  const auto stream = [&](std::uint64_t seed) {
+    script::Driver d(dir.path(), seed);
+    std::vector<std::vector<double>> out;
+    for (int reseeds = 0; reseeds < 8; ++reseeds) {
+      if (reseeds > 0) d.random().reseed();
+      out.push_back({d.random().draw(), d.random().draw(), d.random().draw()});
+    }
+    return out;
+  };
+  const std::uint64_t seeds[] = {0, 1, 2, 4, 7, 1000};
+  std::map<std::vector<double>, std::string> seen;
+  for (std::uint64_t seed : seeds) {
+    const auto draws = stream(seed);
+    EXPECT_EQ(stream(seed), draws) << "seed " << seed;
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+      const std::string where = "seed " + std::to_string(seed) + " after " + std::to_string(i) + " reseeds";
+      const auto [at, fresh] = seen.emplace(draws[i], where);
+      EXPECT_TRUE(fresh) << where << " replays " << at->second;
+    }
   }
 }
 

@@ -38,7 +38,9 @@ class LabelAccessible : public QAccessibleInterface, public QAccessibleActionInt
   QString text(QAccessible::Text t) const override {
     const Control* c = control();
     if (!c) return {};
-    if (t == QAccessible::Name) return displayText(c->text);
+    // A screen reader is given the start of a very long caption, as the label shows it, not
+    // megabytes to send and speak.
+    if (t == QAccessible::Name) return displayStart(c->text, kLongestShown);
     if (t == QAccessible::Description) return displayText(ui::joinLines(c->def->help));
     return {};
   }

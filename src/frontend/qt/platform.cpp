@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
@@ -21,6 +22,38 @@ QString displayText(const std::string& text) {
   QString s = QString::fromStdString(text);
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   s.replace(QChar('\r'), QChar('\n'));
+  return s;
+}
+
+namespace {
+
+bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+QString displayStart(const std::string& text, std::size_t bytes) {
+  if (bytes >= text.size()) return displayText(text);
+  std::size_t end = bytes;
+  while (end > 0 && (continuation(text[end]) || (text[end] == '\n' && text[end - 1] == '\r'))) --end;
+  QString s = displayText(text.substr(0, end));
+  // The last character may have lost marks that follow it.
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, s);
+  graphemes.toEnd();
+  const qsizetype last = graphemes.toPreviousBoundary();
+  if (last > 0) s.truncate(last);
+  return s;
+}
+
+QString displayEnd(const std::string& text, std::size_t bytes) {
+  if (bytes >= text.size()) return displayText(text);
+  std::size_t start = text.size() - bytes;
+  while (start < text.size() && (continuation(text[start]) || (text[start] == '\n' && text[start - 1] == '\r')))
+    ++start;
+  QString s = displayText(text.substr(start));
+  // The first character may be marks cut from the one before.
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, s);
+  const qsizetype first = graphemes.toNextBoundary();
+  if (first > 0 && first < s.size()) s.remove(0, first);
   return s;
 }
 

@@ -4,7 +4,9 @@
 // the save (the build folder, or the player's data folder once installed) and the system clock.
 
 #include <QString>
+#include <cstddef>
 #include <functional>
+#include <string>
 
 #include "core/platform.h"
 
@@ -14,6 +16,18 @@ namespace volna::qt {
 
 // CR LF (and a lone CR) as Qt's line break.
 QString displayText(const std::string& text);
+
+// Part of a text, as displayText gives it: at most `bytes` of its start, or of its end, cut
+// at a grapheme boundary and never between CR and LF, so the characters it keeps look as they
+// do in the whole text. A caption can be as long as a save allows, and laying out a long run
+// without a break opportunity takes time that grows with the square of its length; what a
+// label or box can show is far less.
+QString displayStart(const std::string& text, std::size_t bytes);
+QString displayEnd(const std::string& text, std::size_t bytes);
+
+// No label, read-only box or accessible name takes more of a text than this many bytes: far
+// more than any of them shows, unless the characters have no width at all.
+inline constexpr std::size_t kLongestShown = 16 * 1024;
 
 // The file a build writes beside the program in its build folder, and no install copies: a
 // game started from there keeps its save beside itself.

@@ -42,6 +42,10 @@ std::string modelText(QString text) {
 // A disabled label's caption is drawn dimmed, as the player knows it from other programs.
 const QColor kDisabledText(128, 128, 128);
 
+// Captions up to this many bytes are laid out whole; a longer one from a part that fills its
+// label (up to kLongestShown).
+constexpr std::size_t kWholeCaption = 1024;
+
 }  // namespace
 
 WindowWidget::WindowWidget(Desktop& desktop, ui::Window& window)
@@ -190,7 +194,9 @@ void WindowWidget::syncChild(Child& ch) {
     }
   } else if (c.text != ch.shownText) {
     if (auto* box = qobject_cast<QPlainTextEdit*>(ch.widget))
-      box->setPlainText(displayText(c.text));
+      // A box the player cannot edit (the help box) shows the start of a long text: a message
+      // that quotes a very long name would otherwise take long to lay out.
+      box->setPlainText(c.def->readOnly ? displayStart(c.text, kLongestShown) : displayText(c.text));
     else if (auto* edit = qobject_cast<QLineEdit*>(ch.widget))
       edit->setText(QString::fromStdString(c.text));
     ch.shownText = c.text;
@@ -263,32 +269,46 @@ void WindowWidget::layOut(Drawn& d) {
                  .adjusted(-2, -2, 2, 2);
     return;
   }
-  const QString text = displayText(d.text);
   const QFontMetricsF metrics(d.base);
-  QRectF r = pixels(def.rect);
-  d.font = d.base;
-  if (def.autoSize) {
-    r.setWidth(std::max(r.width(), metrics.horizontalAdvance(text)));
-    // Values at the right edge (the money) would run out of the window as they grow; they
-    // move left instead, so every digit stays readable.
-    if (r.right() > width()) r.moveRight(width());
-  } else if (!text.contains(QChar('\n'))) {
-    // The stand-in fonts are wider than the ones the windows were laid out with. A one-line
-    // caption that no longer fits would wrap below its label and vanish; it is narrowed
-    // instead (the title word is the case in point).
-    const double natural = metrics.horizontalAdvance(text);
-    if (natural > r.width() && r.height() < 2 * metrics.lineSpacing())
-      d.font.setStretch(std::max(50, static_cast<int>(100 * r.width() / natural)));
-  }
-  d.rect = r;
+  const bool oneLine = d.text.find_first_of("\r\n") == std::string::npos;
   QTextOption option((def.centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
   option.setWrapMode(def.autoSize ? QTextOption::NoWrap
                                   : QTextOption::WrapAtWordBoundaryOrAnywhere);
   d.caption.setTextFormat(Qt::PlainText);
   d.caption.setTextOption(option);
-  d.caption.setTextWidth(r.width());
-  d.caption.setText(text);
-  d.caption.prepare(QTransform(), d.font);
+  // A label shows only so much: the lines that fit its height or, for one that grows leftwards,
+  // the end that fits the window. A long caption is laid out from its start (or end), grown
+  // until it surely fills what the label shows, so that where it is cut lies outside the
+  // label. (A growing label holds a number on one line; one holding more lines is laid out
+  // whole, as no end of it would stand where the whole caption does.)
+  for (std::size_t bytes = kWholeCaption;; bytes *= 4) {
+    const bool whole = bytes >= d.text.size() || (def.autoSize && !oneLine);
+    const QString text = whole ? displayText(d.text)
+                         : def.autoSize ? displayEnd(d.text, bytes)
+                                        : displayStart(d.text, bytes);
+    QRectF r = pixels(def.rect);
+    d.font = d.base;
+    if (def.autoSize) {
+      r.setWidth(std::max(r.width(), metrics.horizontalAdvance(text)));
+      // Values at the right edge (the money) would run out of the window as they grow; they
+      // move left instead, so every digit stays readable.
+      if (r.right() > width()) r.moveRight(width());
+    } else if (oneLine) {
+      // The stand-in fonts are wider than the ones the windows were laid out with. A one-line
+      // caption that no longer fits would wrap below its label and vanish; it is narrowed
+      // instead (the title word is the case in point).
+      const double natural = metrics.horizontalAdvance(text);
+      if (natural > r.width() && r.height() < 2 * metrics.lineSpacing())
+        d.font.setStretch(std::max(50, static_cast<int>(100 * r.width() / natural)));
+    }
+    d.rect = r;
+    d.caption.setTextWidth(r.width());
+    d.caption.setText(text);
+    d.caption.prepare(QTransform(), d.font);
+    if (whole || bytes >= kLongestShown) return;
+    const double margin = 2 * QFontMetricsF(d.font).lineSpacing();
+    if (def.autoSize ? r.left() <= -margin : d.caption.size().height() >= r.height() + margin) return;
+  }
 }
 
 void WindowWidget::paintEvent(QPaintEvent* event) {
