@@ -22,7 +22,11 @@ trap 'kill $game 2>/dev/null || true' EXIT
 window() {
   local id
   id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
-  [ -n "$id" ] || { echo "no window named $1" >&2; return 1; }
+  if [ -z "$id" ]; then
+    echo "no window named $1; shown:" >&2
+    for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do xdotool getwindowname "$w" >&2; done
+    return 1
+  fi
   xdotool windowfocus --sync "$id"
 }
 keys() { xdotool key --delay 50 "$@"; }
