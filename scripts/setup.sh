@@ -24,6 +24,7 @@ headless=(
 )
 package=(
   "${build[@]}"
+  build-essential                # what every Debian package may build with, unsaid
   dpkg-dev debhelper             # building the Debian package (debian/control's Build-Depends)
 )
 test=(
