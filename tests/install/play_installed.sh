@@ -15,8 +15,10 @@ if [ "${3:-}" != --on-display ]; then
 fi
 
 # Started from elsewhere, so a save in the working directory would be no save in the folder.
-cd "$(mktemp -d)"
-trap 'kill $game 2>/dev/null || true' EXIT
+here=$(mktemp -d)
+cd "$here"
+game=
+trap 'kill $game 2>/dev/null || true; rm -rf "$here"' EXIT
 
 # The window with this title, once it is shown, given the keyboard.
 window() {
