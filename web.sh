@@ -7,7 +7,7 @@
 #   ./web.sh --build-only   build only
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh --web
+scripts/setup.sh web
 
 # Debian's Emscripten runs its JavaScript tools with the node on the PATH; this lets any node
 # find the acorn parser Debian installs.

@@ -1,7 +1,12 @@
-# Run while installing: writes the desktop entry with the launcher's full path, which only the
-# install prefix tells. Expects `template` and `entry` (the file to write).
+# Run while installing: writes the desktop entry with the program's full path, which only the
+# install prefix tells. Expects `template`, `entry` (the file to write) and `bindir` (where the
+# program goes, relative to the prefix or absolute).
 get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
-set(exec "${prefix}/bin/volna")
+if(IS_ABSOLUTE "${bindir}")
+  set(exec "${bindir}/volna")
+else()
+  set(exec "${prefix}/${bindir}/volna")
+endif()
 # A desktop entry quotes the program in double quotes, where \ " ` and $ take a backslash;
 # the value as a whole then doubles every backslash, and a % is written %%.
 string(REPLACE "\\" "\\\\" exec "${exec}")

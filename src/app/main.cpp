@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   QApplication qt(qtArgc, qtArgv);
+  volna::qt::useUtf8Characters();  // before the first window gets its title
   // Windows are hidden and shown, never closed by Qt; the model says when the game is over.
   QApplication::setQuitOnLastWindowClosed(false);
   volna::qt::installFontSubstitutes();

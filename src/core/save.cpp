@@ -135,6 +135,13 @@ std::string systemError(const char* what) { return std::string(what) + "（" + s
 // Writes the bytes next to the target, flushes them to disk and renames them over it. Only a
 // missing file or an ordinary one is replaced: whatever else bears the name is not a save.
 bool replaceFile(const std::filesystem::path& target, const std::string& bytes, std::string& why) {
+  // An installed game keeps its save in the player's data folder, which the first save makes.
+  std::error_code made;
+  if (!target.parent_path().empty()) std::filesystem::create_directories(target.parent_path(), made);
+  if (made) {
+    why = "フォルダ " + target.parent_path().string() + " を作成できません（" + made.message() + "）";
+    return false;
+  }
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     why = notAFile(st.st_mode);

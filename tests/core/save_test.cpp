@@ -278,6 +278,32 @@ TEST(Save, AFailedWriteLeavesTheOldFileIntact) {
   expectSaveFails(play, dir.path(), before);
 }
 
+// An installed game saves into the player's data folder, which may not exist yet: the first
+// save makes it (with its parents) and つづきから reads from there. Where a file stands in the
+// way the folder cannot be made, and the message names the folder and why.
+TEST(Save, TheFirstSaveMakesItsFolderOrSaysWhyItCannot) {
+  TempDir dir;
+  const fs::path folder = dir.path() / "share" / "volna";
+  saveNewGame(folder);
+  EXPECT_EQ(splitLines(readFile(folder / "save.dat")).size(), save::savedFields().size());
+  {
+    Play play(folder);
+    play.ok("click title.continue");
+    EXPECT_EQ(play.msgbox(), "information|確認|データを読み込みます。");
+    EXPECT_EQ(play.msgbox(), "none");
+    EXPECT_EQ(play("shown"), "メイン");
+  }
+
+  writeFile(dir.path() / "blocked", "not a folder");
+  const fs::path blocked = dir.path() / "blocked" / "volna";
+  Play play(blocked);
+  play.newGame();
+  play.ok("click メイン.kioku");
+  EXPECT_EQ(play.msgbox(), "exclamation|封印失敗|記録できませんでした。\\r\\nフォルダ " +
+                               blocked.string() + " を作成できません（Not a directory）");
+  EXPECT_EQ(readFile(dir.path() / "blocked"), "not a folder");
+}
+
 // A pipe would block the reader for ever and a device would be read without end; neither is
 // read, none is replaced, and the message says what stands there.
 TEST(Save, WhatIsNotAFileIsNamedAndLeftAlone) {

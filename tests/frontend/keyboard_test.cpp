@@ -6,7 +6,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -48,9 +47,12 @@ std::string answerWithEnter(const std::function<void()>& act) {
 }
 
 TEST(Keyboard, ANewGameAWonFightTheAllocationAndASaveWithKeysAlone) {
-  const QString save = QDir(QCoreApplication::applicationDirPath()).filePath("save.dat");
-  QFile::remove(save);
   Game game;
+  // No build marker beside the test program: it saves as an installed game, in the data folder.
+  ASSERT_EQ(game.platform.saveDirectory(),
+            std::filesystem::path(qgetenv("XDG_DATA_HOME").toStdString()) / "volna");
+  const QString save = QFile::decodeName((game.platform.saveDirectory() / "save.dat").c_str());
+  QFile::remove(save);
   game.press("title", Qt::Key_Tab);
   EXPECT_EQ(focusOf(game, "title"), "newgame");
   EXPECT_EQ(game.app.window("title").control("newgame").back, ui::kHighlight);

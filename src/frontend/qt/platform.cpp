@@ -7,6 +7,12 @@
 #include <QScreen>
 #include <QTextBoundaryFinder>
 #include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <langinfo.h>
+#include <pwd.h>
+#include <strings.h>
+#include <unistd.h>
 
 #include "frontend/qt/twips.h"
 
@@ -74,8 +80,34 @@ ui::Point QtPlatform::defaultPlacement(const ui::Rect&) {
   return {s.left + step, s.top + step};
 }
 
+std::filesystem::path saveFolder(const std::filesystem::path& programDir, const char* xdgDataHome,
+                                 const char* home) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists(programDir / kBuildMarker, ec)) return programDir;
+  if (xdgDataHome && fs::path(xdgDataHome).is_absolute()) return fs::path(xdgDataHome) / "volna";
+  fs::path homeDir = home ? home : "";
+  if (!homeDir.is_absolute()) {
+    const passwd* user = ::getpwuid(::getuid());
+    homeDir = user && user->pw_dir ? user->pw_dir : "";
+  }
+  // With no home at all the program's own folder is left: a save there fails and says why.
+  if (!homeDir.is_absolute()) return programDir;
+  return homeDir / ".local" / "share" / "volna";
+}
+
 std::filesystem::path QtPlatform::saveDirectory() const {
-  return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+  const std::filesystem::path program =
+      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+  return saveFolder(program, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+void useUtf8Characters() {
+  const char* codeset = ::nl_langinfo(CODESET);
+  if (::strcasecmp(codeset, "UTF-8") == 0 || ::strcasecmp(codeset, "utf8") == 0) return;
+  // Only the character set changes; messages, numbers and dates keep the player's locale.
+  // glibc has C.UTF-8 built in, so it exists even where no locale was ever generated.
+  std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 std::uint64_t QtPlatform::clock() {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The platform of the desktop program: Qt's message boxes, the primary screen, the directory
-// of the executable and the system clock.
+// The platform of the desktop program: Qt's message boxes, the primary screen, the folder of
+// the save (the build folder, or the player's data folder once installed) and the system clock.
 
 #include <QString>
 #include <cstddef>
@@ -28,6 +28,24 @@ QString displayEnd(const std::string& text, std::size_t bytes);
 // No label, read-only box or accessible name takes more of a text than this many bytes: far
 // more than any of them shows, unless the characters have no width at all.
 inline constexpr std::size_t kLongestShown = 16 * 1024;
+
+// The file a build writes beside the program in its build folder, and no install copies: a
+// game started from there keeps its save beside itself.
+inline constexpr const char* kBuildMarker = "volna-build.txt";
+
+// Where save.dat lives for the program in `programDir`: that folder for a build run in place
+// (it holds kBuildMarker); once installed, $XDG_DATA_HOME/volna, or ~/.local/share/volna when
+// that variable is unset, empty or relative (which the XDG rules say to ignore). `home` is
+// $HOME; when it is not an absolute path, the home of the user in the password database.
+// The folder need not exist yet: the first save makes it.
+std::filesystem::path saveFolder(const std::filesystem::path& programDir, const char* xdgDataHome,
+                                 const char* home);
+
+// Characters as UTF-8 whatever the locale. Qt's texts are UTF-8 always, but Xlib writes the
+// legacy window title (WM_NAME) in the locale's character set, so under the C locale every
+// Japanese title became bytes in Latin-1 that no window manager or tool could read.
+// Call once the QApplication exists (it sets the locale from the environment).
+void useUtf8Characters();
 
 class QtPlatform : public Platform {
  public:
