@@ -7,7 +7,8 @@
 # --commands N). Takes a few minutes; nothing else should be running meanwhile.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+# The desktop build, and the page with the browser that measures it (in the test set).
+scripts/setup.sh play test
 jobs=$(nproc)
 
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DVOLNA_QT=ON -DVOLNA_TESTS=OFF >/dev/null
