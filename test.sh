@@ -4,6 +4,8 @@
 #
 # - desktop: the rules, the driver, the scenario files, random play (the monkey), the desktop
 #   front-end on Qt's offscreen platform, and the install played on a virtual display;
+# - web: the web page built with Emscripten and played in headless Chromium, its title painted
+#   by Firefox ESR, its saves compared byte for byte with the driver's (from the desktop build);
 # - sanitize: the rules, the driver and the monkey under AddressSanitizer and
 #   UndefinedBehaviorSanitizer, and the save reader under the fuzzer for a minute;
 # - package: the Debian package built, checked with lintian and its game played unpacked.
@@ -15,7 +17,7 @@ skip=77  # what a suite returns when it cannot run here
 
 # The suites, in order: each is a function suite_NAME below. Adding one is a function and its
 # name in this list.
-suites=(desktop sanitize package)
+suites=(desktop web sanitize package)
 
 # A suite may leave a line for the summary here, e.g. ctest's tally.
 declare -A details
@@ -34,6 +36,18 @@ suite_desktop() {
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLNA_QT=ON -DVOLNA_TESTS=ON &&
     cmake --build build -j"$jobs" &&
     QT_QPA_PLATFORM=offscreen run_ctest build
+}
+
+# The page's saves are compared with those of the driver the desktop suite built.
+suite_web() {
+  local status log
+  [ -x build/tools/volna-script ] || cmake --build build -j"$jobs" --target volna-script || return 1
+  log=$(mktemp)
+  tests/web/run.sh build/tools/volna-script 2>&1 | tee "$log"
+  status=$?
+  details[web]=$(grep -oE '^Ran [0-9]+ tests?|^FAILED \(.*\)' "$log" | tr '\n' ' ' | sed 's/ $//')
+  rm -f "$log"
+  return $status
 }
 
 # The sanitizer build uses clang where there is one: it checks float-to-integer overflow as

@@ -22,6 +22,11 @@ play=(
 headless=(
   xvfb xauth                     # a virtual display for playing without a screen
 )
+web=(
+  cmake make emscripten          # the game compiled to WebAssembly: the web page (./web.sh)
+  python3-fonttools python3-brotli  # its fonts cut down and compressed as WOFF2
+  fonts-ipafont-gothic fonts-aoyagi-kouzan-t
+)
 package=(
   "${build[@]}"
   build-essential                # what every Debian package may build with, unsaid
@@ -38,8 +43,11 @@ test=(
   desktop-file-utils appstream   # the install's desktop entry and metainfo are validated,
   librsvg2-bin man-db            # its icon drawn and its manual pages formatted
   lintian                        # the package is checked
+  "${web[@]}"                    # the web page, played in a real browser
+  chromium chromium-driver python3-selenium
+  firefox-esr                    # and its title painted by another one
 )
-known=(build play headless package test)
+known=(build play headless package web test)
 
 [ $# -gt 0 ] || { echo "usage: $0 SET... (sets: ${known[*]})" >&2; exit 2; }
 wanted=()

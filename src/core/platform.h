@@ -25,6 +25,14 @@ class Platform {
   // Where save.dat lives. Each front-end answers for itself (beside the program, the player's
   // data folder, the browser's storage); the file's bytes are the same everywhere.
   virtual std::filesystem::path saveDirectory() const = 0;
+  // Runs once save.dat has been replaced in saveDirectory(). Where that folder is not itself
+  // what lasts (the page keeps it in the browser's storage), the platform makes the new save
+  // last here; false, with the reason, when it could not, and the previous save is then still
+  // the one kept. A folder on disk already lasts.
+  virtual bool keepSave(std::string& why) {
+    (void)why;
+    return true;
+  }
   virtual std::uint64_t clock() = 0;
 };
 

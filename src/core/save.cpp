@@ -191,6 +191,13 @@ bool replaceFile(const std::filesystem::path& target, const std::string& bytes, 
   return true;
 }
 
+// Counts the line ends in bytes[from...]; once the last saved line has ended, where it ends.
+std::optional<std::size_t> savedEnd(std::string_view bytes, std::size_t from, std::size_t& lineEnds) {
+  for (std::size_t i = from; i < bytes.size(); ++i)
+    if (bytes[i] == '\n' && ++lineEnds == layout().size()) return i + 1;
+  return std::nullopt;
+}
+
 // The file up to the end of its last saved line (or all of it, when shorter), or the reason
 // it cannot be read. The name is opened without blocking and checked on the opened file, so a
 // pipe or a device in its place is refused instead of waited on or read without end.
@@ -225,9 +232,7 @@ std::optional<std::string> readSave(const std::filesystem::path& path, std::stri
     }
     const std::size_t from = bytes.size();
     bytes.append(chunk, static_cast<std::size_t>(n));
-    std::optional<std::size_t> end;  // just past the last saved line
-    for (std::size_t i = from; i < bytes.size() && !end; ++i)
-      if (bytes[i] == '\n' && ++lineEnds == layout().size()) end = i + 1;
+    std::optional<std::size_t> end = savedEnd(bytes, from, lineEnds);
     if (n == 0 && !end) end = bytes.size();
     if (end.value_or(bytes.size()) > kLargestFile) {
       why = tooLarge;
@@ -320,12 +325,20 @@ std::vector<std::string> savedFields() {
 void saveGame(App& app) {
   std::string why;
   const auto bytes = encode(app, why);
-  if (!bytes || !replaceFile(savePath(app), *bytes, why)) {
+  if (!bytes || !replaceFile(savePath(app), *bytes, why) || !app.platform().keepSave(why)) {
     app.message(Icon::Exclamation, "封印失敗", "記録できませんでした。\r\n" + why);
     return;
   }
   app.message(Icon::Information, "封印完了", "記録しました。");
 }
+
+namespace {
+
+void refuseLoad(App& app, const std::string& why) {
+  app.message(Icon::Exclamation, "読込失敗", "データを読み込めませんでした。\r\n" + why);
+}
+
+}  // namespace
 
 void continueGame(App& app, ui::Window& title) {
   app.message(Icon::Information, "確認", "データを読み込みます。");
@@ -333,7 +346,7 @@ void continueGame(App& app, ui::Window& title) {
   std::optional<std::vector<Value>> values;
   if (const auto bytes = readSave(savePath(app), why)) values = decode(*bytes, why);
   if (!values) {
-    app.message(Icon::Exclamation, "読込失敗", "データを読み込めませんでした。\r\n" + why);
+    refuseLoad(app, why);
     return;
   }
 
@@ -348,6 +361,27 @@ void continueGame(App& app, ui::Window& title) {
   app.placeLike(main, title);
   app.show(main);
   app.close(title);  // no close handler: the shutdown sequence does not run
+}
+
+bool importSave(App& app, std::string_view bytes) {
+  // What the reader would read of this file, checked whole before anything is replaced.
+  std::string why;
+  std::size_t lineEnds = 0;
+  const std::size_t end = savedEnd(bytes, 0, lineEnds).value_or(bytes.size());
+  if (end > kLargestFile) {
+    refuseLoad(app, tooLarge);
+    return false;
+  }
+  const std::string saved(bytes.substr(0, end));
+  if (!decode(saved, why)) {
+    refuseLoad(app, why);
+    return false;
+  }
+  if (!replaceFile(savePath(app), saved, why) || !app.platform().keepSave(why)) {
+    app.message(Icon::Exclamation, "封印失敗", "記録できませんでした。\r\n" + why);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace volna::save

@@ -36,4 +36,10 @@ void saveGame(App& app);
 // window's place.
 void continueGame(App& app, ui::Window& title);
 
+// A save.dat the player brings from elsewhere: read as つづきから would read it and, only when
+// it can be, put in place of the save as 記憶封印 puts one (only the saved lines are kept).
+// Refusals and failures are reported with the game's own message boxes; returns whether the
+// save was replaced. The game being played is not touched.
+bool importSave(App& app, std::string_view bytes);
+
 }  // namespace volna::save

@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "core/cp932.h"
 #include "core/save.h"
 #include "equipment/catalogue.h"
 #include "play.h"
@@ -362,6 +363,54 @@ TEST(Save, OnlyTheSavedLinesCountTowardsTheSizeLimit) {
   play.msgbox();
   EXPECT_EQ(play.msgbox(), "exclamation|封印失敗|記録できませんでした。\\r\\nsave.dat が大きすぎます（16MB まで）。");
   EXPECT_EQ(fs::file_size(dir.path() / "save.dat"), good + beyond);
+}
+
+// A save.dat brought from elsewhere (the page's "Load save.dat…") goes through the reader before
+// it replaces anything: a damaged one is refused as つづきから refuses it and the save stays as it
+// was; a readable one replaces the save, kept up to its last saved line, and continues exactly.
+TEST(Save, ABroughtFileIsReadBeforeItReplacesTheSave) {
+  TempDir dir;
+  saveNewGame(dir.path());
+  const std::string before = readFile(dir.path() / "save.dat");
+
+  auto lines = splitLines(before);
+  lines[1] = "\"abc\"";
+  const struct {
+    std::string bytes;
+    std::string reason;
+  } refused[] = {
+      {joinLines(lines), "2行目: 数値のはずです。"},
+      {"\"テスト\"\r\n", "行が足りません（1行しかありません）。"},
+      {std::string(save::kLargestFile + 1, '"'), "save.dat が大きすぎます（16MB まで）。"},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.reason);
+    Play play(dir.path());
+    EXPECT_FALSE(save::importSave(play.app(), r.bytes));
+    EXPECT_EQ(play.msgbox(), "exclamation|読込失敗|データを読み込めませんでした。\\r\\n" + r.reason);
+    EXPECT_EQ(play.msgbox(), "none");
+    EXPECT_EQ(play("shown"), "title");
+    EXPECT_EQ(readFile(dir.path() / "save.dat"), before);
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 1);
+  }
+
+  lines = splitLines(before);
+  lines[0] = "\"" + *toCp932("持ち込み") + "\"";
+  lines[8] = "\"777\"";
+  const std::string brought = joinLines(lines);
+  {
+    Play play(dir.path());
+    EXPECT_TRUE(save::importSave(play.app(), brought + "anything after the last saved line"));
+    EXPECT_EQ(play.msgbox(), "none");
+    EXPECT_EQ(play("shown"), "title");  // the game in play is not touched
+  }
+  EXPECT_EQ(readFile(dir.path() / "save.dat"), brought);
+  Play play(dir.path());
+  play.ok("click title.continue");
+  EXPECT_EQ(play("caption sutetasu.namae"), "持ち込み");
+  EXPECT_EQ(play("caption メイン.kane"), "777");
 }
 
 }  // namespace
