@@ -16,7 +16,7 @@ esac
 if $headless; then scripts/setup.sh play headless; else scripts/setup.sh play; fi
 
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DVOLNA_QT=ON -DVOLNA_TESTS=OFF
-cmake --build build-release -j"$(nproc)"
+cmake --build build-release -j"$(nproc)" --target volna  # the game alone, not the tools
 
 if $headless; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" \
