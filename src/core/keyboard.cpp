@@ -118,6 +118,10 @@ void escape(App& app, Window& w) {
 
 }  // namespace
 
+bool handedOn(Key key) {
+  return key == Key::Tab || key == Key::BackTab || key == Key::Escape || key == Key::Enter;
+}
+
 bool isButton(const Control& c) {
   return c.kind() == Kind::Label &&
          (c.def->onClick || !c.def->switchTo.empty() || !c.def->returnTo.empty());

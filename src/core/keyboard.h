@@ -30,6 +30,10 @@ const ui::Control* focused(const ui::Window& w);
 // highlighted and no help is written: the pointer has not moved.
 void shown(ui::Window& w);
 
+// An entry box or the list with the focus keeps its own editing keys (arrows, Space); it hands
+// these on to the game, whatever front-end runs it.
+bool handedOn(Key key);
+
 // A click on an entry box or the list gives it the focus, as on any desktop.
 void clicked(ui::Window& w, ui::Control& c);
 

@@ -24,10 +24,6 @@ std::optional<Key> modelKey(const QKeyEvent& event) {
   }
 }
 
-bool handedOn(Key key) {
-  return key == Key::Tab || key == Key::BackTab || key == Key::Escape || key == Key::Enter;
-}
-
 void followModelFocus(WindowWidget& widget) {
   ui::Window* w = widget.model();
   if (!w) return;

@@ -16,8 +16,6 @@ class WindowWidget;
 // The model's key for a key press, or nullopt for one it leaves alone (letters, keys held with
 // Ctrl or Alt, ...).
 std::optional<Key> modelKey(const QKeyEvent& event);
-// An entry box or the list with Qt's focus keeps its own editing keys; these it hands on.
-bool handedOn(Key key);
 // Gives Qt's keyboard focus to the entry box or list that has the model's focus, and otherwise
 // to the window itself, so no box keeps typing after the model moved on.
 void followModelFocus(WindowWidget& widget);

@@ -429,7 +429,7 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
       }
   } else if (event->type() == QEvent::KeyPress) {
     // A box keeps its editing keys; Tab, Shift+Tab, Escape and Enter go on to the model.
-    if (const auto k = modelKey(*static_cast<QKeyEvent*>(event)); k && handedOn(*k)) {
+    if (const auto k = modelKey(*static_cast<QKeyEvent*>(event)); k && keyboard::handedOn(*k)) {
       key(*k);
       return true;
     }

@@ -19,10 +19,6 @@ std::optional<Key> modelKey(std::string_view name, bool shift, bool otherModifie
   return std::nullopt;
 }
 
-bool handedOn(Key key) {
-  return key == Key::Tab || key == Key::BackTab || key == Key::Escape || key == Key::Enter;
-}
-
 void followModelFocus(WindowElement& element) {
   ui::Window* w = element.model();
   if (!w) return;

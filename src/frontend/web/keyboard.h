@@ -15,8 +15,6 @@ class WindowElement;
 // The model's key for a key the page reports by its DOM name (`KeyboardEvent.key`), or nullopt
 // for one it leaves alone (letters, keys held with Ctrl, Alt or Meta, ...).
 std::optional<Key> modelKey(std::string_view name, bool shift, bool otherModifiers);
-// An entry box or the list with the focus keeps its own editing keys; these it hands on.
-bool handedOn(Key key);
 // Gives the page's focus to the control that has the model's focus, and otherwise to the window
 // itself, so keys keep reaching the game and no box keeps typing after the model moved on.
 void followModelFocus(WindowElement& element);

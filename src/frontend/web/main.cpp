@@ -74,7 +74,7 @@ EMSCRIPTEN_KEEPALIVE void volna_key(int window, int key) {
 // key for it, or -1 to leave it to the browser. `inBox`: an entry box or the list has the focus.
 EMSCRIPTEN_KEEPALIVE int volna_key_for(const char* name, int shift, int otherModifiers, int inBox) {
   const auto key = web::modelKey(name, shift != 0, otherModifiers != 0);
-  if (!key || (inBox && !web::handedOn(*key))) return -1;
+  if (!key || (inBox && !keyboard::handedOn(*key))) return -1;
   return static_cast<int>(*key);
 }
 
