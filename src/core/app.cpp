@@ -39,8 +39,6 @@ std::string Field::text() const { return control().text; }
 void Field::setText(std::string_view text) const { control().text = std::string(text); }
 double Field::number() const { return leadingNumber(control().text); }
 
-double Field::typedNumber() const { return volna::typedNumber(control().text); }
-
 double Field::strict() const {
   const std::string& t = control().text;
   if (auto v = strictNumber(t)) return *v;

@@ -37,9 +37,6 @@ class Field {
   void setText(std::string_view text) const;
   // The leading number of the text (0 when there is none).
   double number() const;
-  // The leading number of what the player typed into an entry box, full-width forms read as
-  // ASCII (typedNumber).
-  double typedNumber() const;
   // The whole text as a number; throws ConversionError when it is not one.
   double strict() const;
   // Writes the number as plain text.

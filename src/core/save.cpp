@@ -312,6 +312,19 @@ std::optional<std::vector<Value>> decode(const std::string& bytes, std::string& 
   return values;
 }
 
+// Puts the bytes in place of save.dat and has the platform keep them.
+bool store(App& app, const std::string& bytes, std::string& why) {
+  return replaceFile(savePath(app), bytes, why) && app.platform().keepSave(why);
+}
+
+void refuseSave(App& app, const std::string& why) {
+  app.message(Icon::Exclamation, "封印失敗", "記録できませんでした。\r\n" + why);
+}
+
+void refuseLoad(App& app, const std::string& why) {
+  app.message(Icon::Exclamation, "読込失敗", "データを読み込めませんでした。\r\n" + why);
+}
+
 }  // namespace
 
 bool storable(std::string_view text) { return storedBytes(text).has_value(); }
@@ -325,20 +338,12 @@ std::vector<std::string> savedFields() {
 void saveGame(App& app) {
   std::string why;
   const auto bytes = encode(app, why);
-  if (!bytes || !replaceFile(savePath(app), *bytes, why) || !app.platform().keepSave(why)) {
-    app.message(Icon::Exclamation, "封印失敗", "記録できませんでした。\r\n" + why);
+  if (!bytes || !store(app, *bytes, why)) {
+    refuseSave(app, why);
     return;
   }
   app.message(Icon::Information, "封印完了", "記録しました。");
 }
-
-namespace {
-
-void refuseLoad(App& app, const std::string& why) {
-  app.message(Icon::Exclamation, "読込失敗", "データを読み込めませんでした。\r\n" + why);
-}
-
-}  // namespace
 
 void continueGame(App& app, ui::Window& title) {
   app.message(Icon::Information, "確認", "データを読み込みます。");
@@ -377,8 +382,8 @@ bool importSave(App& app, std::string_view bytes) {
     refuseLoad(app, why);
     return false;
   }
-  if (!replaceFile(savePath(app), saved, why) || !app.platform().keepSave(why)) {
-    app.message(Icon::Exclamation, "封印失敗", "記録できませんでした。\r\n" + why);
+  if (!store(app, saved, why)) {
+    refuseSave(app, why);
     return false;
   }
   return true;

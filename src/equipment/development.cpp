@@ -127,8 +127,8 @@ int match(App& app, const Smithy& s, const std::array<double, kMaterials>& use, 
 // item; when none does, everything is given back in the same order.
 void develop(App& app, Window& w, const Smithy& s) {
   std::array<double, kMaterials> use{};
-  for (int i = 0; i < kMaterials; ++i) use[i] = app.field(s.own, kMaterialRows[i].entry).typedNumber();
-  const double money = app.field(s.own, "tukaukane").typedNumber();
+  for (int i = 0; i < kMaterials; ++i) use[i] = typedNumber(app.field(s.own, kMaterialRows[i].entry).text());
+  const double money = typedNumber(app.field(s.own, "tukaukane").text());
 
   // Every field the attempt writes, in the order it writes them, with the amount it takes.
   // Only this screen's own counts and money limit what may be used.
