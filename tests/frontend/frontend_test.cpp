@@ -808,4 +808,3 @@ TEST(Game, TheCloseBoxEndsTheProgram) {
 
 }  // namespace
 }  // namespace volna::qt
-

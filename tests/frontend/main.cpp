@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
   // data folder of its own here, never the player's.
   const QTemporaryDir data;
   qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+  // Qt wants the user's runtime folder, which a session without a login (CI, env -i) lacks.
+  const QTemporaryDir runtime;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   volna::qt::installFontSubstitutes();

@@ -50,8 +50,9 @@ done
 grep -qxF 'Exec="/usr/games/volna"' "$play/root/usr/share/applications/org.example.volna.desktop"
 desktop-file-validate "$play/root/usr/share/applications/org.example.volna.desktop"
 # With the network too: the metainfo may name no address that cannot be reached.
+# (Its verdict starts with a check mark, which comes out as "?" without a UTF-8 locale.)
 for net in --no-net ""; do
-  appstreamcli validate --pedantic $net "$play/root/usr/share/metainfo/org.example.volna.metainfo.xml"
+  LC_ALL=C.UTF-8 appstreamcli validate --pedantic $net "$play/root/usr/share/metainfo/org.example.volna.metainfo.xml"
 done
 
 cp "$src/tests/install/play_installed.sh" "$play/"

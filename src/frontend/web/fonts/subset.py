@@ -13,6 +13,7 @@ the licences folder.
 """
 
 import argparse
+import logging
 import pathlib
 import re
 import sys
@@ -126,6 +127,9 @@ def main():
     p.add_argument('--brush-copyright', required=True)
     p.add_argument('--out', required=True, help='the site folder')
     a = p.parse_args()
+    # fontTools remarks on what the web does without (the brush font's old layout table, which
+    # it drops, and its creation date): nothing for the build's reader to act on.
+    logging.getLogger('fontTools').setLevel(logging.ERROR)
 
     src = pathlib.Path(a.sources)
     # The desktop front-end's strings are never shown in the page.
